@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// Base of every error the platform raises; the application's default handler shows message().
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// A file could not be opened: "Cannot open file %s".
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A class looked up by name is not registered: "Class %s not found".
+class EClassNotFound : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A date or number could not be converted.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Printer object failures, e.g. "There is no default printer currently selected".
+class EPrinter : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QKeyEvent;
+
+namespace platform {
+
+// A menu item as the class library has it: shown or not, enabled or not, a shortcut that
+// works through TMainMenu's dispatch whether the item is shown or not.
+class TMenuItem : public QObject {
+    Q_OBJECT
+public:
+    TMenuItem(const QString& caption, TMenuItem* parentItem = nullptr,
+              const QKeySequence& shortCut = {});
+
+    QString Caption() const { return caption_; }
+    QKeySequence ShortCut() const { return shortCut_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool IsSeparator() const { return caption_ == "-"; }
+
+    TMenuItem* Parent() const { return parent_; }
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+
+    std::function<void(QObject*)> OnClick;
+    void Click();                     // runs OnClick through the default exception handling
+    QAction* Action() const { return action_; } // its face in the shown menu
+
+private:
+    friend class TMainMenu;
+    QString caption_;
+    QKeySequence shortCut_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool checked_ = false;
+    TMenuItem* parent_ = nullptr;
+    std::vector<TMenuItem*> items_;
+    QAction* action_ = nullptr;
+};
+
+// The main menu: builds the window's menu bar from its items and dispatches shortcut keys
+// over all items, shown or not. A key matching an item runs it when the item and every
+// enclosing item are enabled; a matching disabled item takes the key and does nothing.
+class TMainMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TMainMenu(QMainWindow* window);
+    TMenuItem* Items() { return &root_; }
+    void Rebuild();   // after adding items
+
+    // True when the menu took the key.
+    bool IsShortCut(QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMainWindow* window_;
+    TMenuItem root_{QString()};
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QRgb>
+#include <QString>
+#include <vector>
+
+namespace platform::richtext {
+
+// The character formatting of a run of text.
+struct CharAttributes {
+    QString fontName;          // as the document or the caller names it
+    int sizeHalfPoints = 22;   // 11 pt
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool autoColour = true;    // colour is ignored while this is set
+    QRgb colour = 0;
+
+    bool operator==(const CharAttributes&) const = default;
+};
+
+size_t qHash(const CharAttributes& a, size_t seed = 0);
+
+// Interns attribute sets so runs carry a small id instead of a copy.
+class AttributePool {
+public:
+    int intern(const CharAttributes& attributes);
+    const CharAttributes& at(int id) const { return entries_[static_cast<size_t>(id)]; }
+    int size() const { return static_cast<int>(entries_.size()); }
+
+private:
+    std::vector<CharAttributes> entries_;
+    QHash<CharAttributes, int> ids_;
+};
+
+} // namespace platform::richtext

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "CharAttributes.h"
+#include "TextDocument.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform::richtext {
+
+// Page geometry in twips (1440 to the inch).
+struct PageSettings {
+    int width = 12240;
+    int height = 15840;
+    int marginLeft = 900;
+    int marginRight = 900;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    int headerMargin = 720;
+    int footerMargin = 720;
+
+    int textWidth() const { return width - marginLeft - marginRight; }
+    int textHeight() const { return height - marginTop - marginBottom; }
+};
+
+// One display line of the layout. Lengths and offsets count characters of the paragraph.
+struct FormattedLine {
+    int paragraph = 0;
+    int start = 0;    // first character of the line within its paragraph
+    int length = 0;   // characters on the line, the paragraph end not counted
+    int top = 0;      // twips from the top of the whole text (pages are not stacked here)
+    int height = 0;   // twips
+    int ascent = 0;   // twips from top to baseline
+    int width = 0;    // twips taken by the characters of the line
+    int page = 0;     // 0-based page the line is printed on
+};
+
+// How the caret moves for a key.
+enum class CaretMove { Left, Right, Up, Down, LineStart, LineEnd, PageUp, PageDown, TextStart, TextEnd };
+
+// The document, its layout in twips, pagination, caret and selection: everything of the
+// rich-text view but the widget. Layout is computed lazily and cached per paragraph, so
+// edits and caret moves cost in proportion to what they touch.
+class RichTextEngine {
+public:
+    RichTextEngine();
+    ~RichTextEngine();
+
+    TextDocument& document();
+    const TextDocument& document() const;
+    // Call after editing document() directly, so the layout of those paragraphs is renewed.
+    void documentChanged();
+
+    // --- settings
+    void setPageSettings(const PageSettings& page);
+    const PageSettings& pageSettings() const;
+    void setDefaultAttributes(const CharAttributes& attributes); // the view's DefaultFont
+    const CharAttributes& defaultAttributes() const;
+    void setDefaultTabTwips(int twips);
+    void setWrapWidth(int twips);   // the widget passes the window width or the page text width
+    int wrapWidth() const;
+
+    // --- loading; throws EFOpenError "Cannot open file %s" or EClassNotFound. On failure the
+    // document is left as it was.
+    void loadFile(const QString& path);
+    void clear();   // one empty paragraph with the default attributes at the insertion point
+
+    // --- layout queries
+    int lineCount();
+    FormattedLine line(int index);
+    int lineAtY(int yTwips);          // the line covering y, clamped to the text
+    int textHeight();                 // twips from the top of the first line to the end of the last
+    int widestLine();                 // twips, for a horizontal scroll range
+    int numberOfPages();
+    // x of each character boundary of a line: size length+1, twips from the line's start
+    std::vector<int> characterEdges(int lineIndex);
+
+    // --- positions: every character and every paragraph end counts one
+    int textLength() const;                     // the last caret position
+    int positionOf(int paragraph, int offset) const;
+    std::pair<int, int> paragraphOf(int position) const; // paragraph, offset
+    int lineOfPosition(int position);
+    int positionAt(int lineIndex, int xTwips);  // the nearest character boundary on that line
+
+    // --- caret and selection
+    int caretPosition() const;
+    void setCaret(int position, bool extendSelection = false);
+    void moveCaret(CaretMove move, bool extendSelection, int pageHeightTwips);
+    int caretColumn();   // characters before the caret on its formatted line
+    int caretLine();     // formatted lines before the caret's line
+    int caretX();        // twips from the line start
+    bool hasSelection() const;
+    int selectionStart() const;
+    int selectionEnd() const;
+    void selectAll();
+    void cancelSelection();
+    QString selectedText() const; // paragraph ends as newlines
+
+    // --- attributes
+    CharAttributes attributeFont() const;           // at the insertion point
+    void setAttributeFontName(const QString& name); // empty does nothing
+    void setAttributeFontSize(int points);          // 0 or less does nothing; above 255 gives 255
+    void applyToSelection(const CharAttributes& attributes); // name kept when empty or " "
+
+    // Called after every caret update whose line or column differ from the last report.
+    std::function<void()> onXPosChanged;
+    std::function<void()> onYPosChanged;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace platform::richtext
