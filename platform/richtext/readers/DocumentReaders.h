@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/richtext/TextDocument.h"
+
+#include <QString>
+#include <string_view>
+
+namespace platform::richtext {
+
+enum class DocumentFormat { PlainText, RichText, Html };
+
+// The "AUTO" load format: by the extension (".RTF", ".DOC" rich text; ".HTM", ".HTML" HTML;
+// ".TXT" plain text, any case), else by the content's first bytes.
+DocumentFormat detectFormat(const QString& path, std::string_view content);
+
+// Plain text: CR ends a paragraph, LF is skipped, a zero byte ends the text, a form feed is
+// dropped unless keepFormFeeds; every other byte is one character with `attr`.
+void readPlainText(std::string_view content, TextDocument& document, int attr, bool keepFormFeeds);
+
+// RTF: never fails; what was read up to a fault stays in the document. `attr` holds the
+// attributes of text that the document does not format.
+void readRtf(std::string_view content, TextDocument& document, int attr);
+
+} // namespace platform::richtext
