@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -27,7 +28,8 @@ struct TRegDataInfo {
     int DataSize = 0;   // bytes
 };
 
-// "Failed to set data for '%s'", "Invalid data type for '%s'", ...
+// "Failed to set data for '%s'", "Invalid data type for '%s'", "Failed to get data for '%s'",
+// with the value's name in place of %s.
 class ERegistryException : public Exception {
 public:
     using Exception::Exception;
@@ -47,7 +49,11 @@ public:
     RegAccess Access() const;
 
     // A path with a leading "\" runs from the root; otherwise from the open key, if any.
-    // False when the key is missing (and not created) or the access asked for is refused.
+    // Empty segments are ignored. With canCreate, missing keys on the path are created,
+    // unless a key the user may only read (or a store the user cannot write) is in the
+    // way. False when the key is missing (and not created) or the access asked for is
+    // refused: KEY_ALL_ACCESS on a key the user may only read. A failed open keeps the
+    // key that was open.
     bool OpenKey(const QString& path, bool canCreate);
     void CloseKey();
     bool HasCurrentKey() const;
@@ -56,20 +62,26 @@ public:
 
     bool ValueExists(const QString& name);
     bool GetDataInfo(const QString& name, TRegDataInfo& info);
+    QStringList GetValueNames();
 
-    // Text up to its first zero character; raises "Invalid data type for '%s'" for other types.
+    // Text up to its first zero character; empty when there is no key, no such value or no
+    // data. Raises "Invalid data type for '%s'" for data of another type.
     QString ReadString(const QString& name);
-    // Raises "Invalid data type for '%s'" when not a REG_DWORD, "Failed to get data for '%s'"
-    // when missing.
+    // Raises "Invalid data type for '%s'" when not a 4-byte REG_DWORD, "Failed to get data
+    // for '%s'" when missing.
     int32_t ReadInteger(const QString& name);
+    // The stored bytes of any type; raises "Failed to get data for '%s'" when missing.
     QByteArray ReadData(const QString& name, RegDataType* type = nullptr);
 
-    // Each raises "Failed to set data for '%s'" when the write is refused.
+    // Each raises "Failed to set data for '%s'" when the write is refused: no open key, the
+    // key opened with KEY_READ, or a key or store the user may only read. Texts are stored as
+    // UTF-8 with one closing zero byte, integers as 4 bytes little-endian.
     void WriteString(const QString& name, const QString& value);
     void WriteExpandString(const QString& name, const QString& value);
     void WriteInteger(const QString& name, int32_t value);
     void WriteData(const QString& name, RegDataType type, const QByteArray& data);
 
+    // False when there was no such value or the key may not be written.
     bool DeleteValue(const QString& name);
 
 private:
@@ -77,8 +89,9 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// Administration of the store beneath the registry class (setup tools and tests): a key the
-// user may only read; subkeys created under it later inherit that.
-void SetRegistryKeyReadOnly(HKEY root, const QString& path, bool readOnly);
+// Administration of the store beneath the registry class (setup tools and tests): marks a
+// key as one the user may only read, creating it (and keys above it) when missing; subkeys
+// created under it later inherit the mark. False when the store cannot be written.
+bool SetRegistryKeyReadOnly(HKEY root, const QString& path, bool readOnly);
 
 } // namespace platform
