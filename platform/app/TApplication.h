@@ -10,6 +10,8 @@ namespace platform {
 
 // The Qt application with the class library's default exception handling: an exception that
 // leaves any event handler is shown by TApplication::HandleException instead of ending the run.
+// Qt's widget code is built without exception support and skips its own clean-up when one
+// passes through it, so handlers connected to widget signals should go through Guarded.
 class QtApplication : public QApplication {
 public:
     QtApplication(int& argc, char** argv);
@@ -29,9 +31,11 @@ public:
     void HandleException(const std::exception& error);
     static QString ErrorBoxText(const QString& message);
 
-    // Runs work and shows whatever it throws through HandleException.
+    // Runs work and shows whatever it throws through HandleException; for handlers that run
+    // outside Qt's event delivery, such as a form's creation handler.
     void Guard(const std::function<void()>& work);
 
+    // Handles every event already queued, deferred deletions included, and returns.
     void ProcessMessages();
 
     // The program's own full path, and its arguments after it. The shell has split them; an
@@ -43,10 +47,15 @@ public:
     QString ParamStr(int index) const;                  // 1-based; 0 is ExeName
 
 private:
+    QStringList Params() const;
+
     QString title_;
     QString exeName_;
     QStringList arguments_;
     bool commandLineSet_ = false;
 };
+
+// The handler wrapped in TApplication::Guard, for connecting to a widget's signal.
+std::function<void()> Guarded(std::function<void()> handler);
 
 } // namespace platform

@@ -12,7 +12,8 @@ enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom }
 enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
-// What a message box shows.
+// What a message box shows. Closing it other than by a button gives mrNo, or mrCancel when
+// there is no No button.
 struct MessageRequest {
     QString caption;
     QString text;
@@ -60,8 +61,9 @@ public:
     static void install(ModalSeam* seam);   // nullptr restores the real dialogs
 };
 
-// The class library's message box: "Information" etc. as caption; returns the button pressed,
-// mrNo (or mrCancel) for any other way of closing it.
+// The class library's message box: "Information", "Warning", "Error" or "Confirmation" as
+// caption (the application title for mtCustom). OK, else Yes, else Retry is the default button;
+// Cancel, else No, else OK the one that Esc presses. Returns the button pressed.
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, const QList<TMsgDlgBtn>& buttons);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace platform {
@@ -12,9 +14,10 @@ public:
     // Drops one trailing path delimiter, unless it is the only character or follows a ":".
     void SetInitialDir(const QString& dir);
     QString InitialDir() const { return initialDir_; }
-    // Pairs of label and pattern separated by "|".
+    // Pairs of label and pattern separated by "|"; a label without a pattern is ignored.
     void SetFilter(const QString& filter) { filter_ = filter; }
     QString Filter() const { return filter_; }
+    QList<QPair<QString, QString>> FilterEntries() const;
     int FilterIndex() const { return filterIndex_; }     // 1-based; kept from the last choice
     void SetFilterIndex(int index) { filterIndex_ = index; }
     void SetFileName(const QString& name);               // cut to 260 characters

@@ -2,26 +2,29 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
 
 class QAction;
 class QMainWindow;
-class QMenu;
+class QWidget;
 class QKeyEvent;
 
 namespace platform {
 
 // A menu item as the class library has it: shown or not, enabled or not, a shortcut that
-// works through TMainMenu's dispatch whether the item is shown or not.
+// works through TMainMenu's dispatch whether the item is shown or not. An item belongs to
+// its parent item.
 class TMenuItem : public QObject {
-    Q_OBJECT
 public:
     TMenuItem(const QString& caption, TMenuItem* parentItem = nullptr,
               const QKeySequence& shortCut = {});
+    ~TMenuItem() override;
 
     QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
     QKeySequence ShortCut() const { return shortCut_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -29,17 +32,20 @@ public:
     void SetVisible(bool visible);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
-    bool IsSeparator() const { return caption_ == "-"; }
+    bool IsSeparator() const { return caption_ == QLatin1String("-"); }
 
     TMenuItem* Parent() const { return parent_; }
     const std::vector<TMenuItem*>& Items() const { return items_; }
 
     std::function<void(QObject*)> OnClick;
-    void Click();                     // runs OnClick through the default exception handling
-    QAction* Action() const { return action_; } // its face in the shown menu
+    // Runs OnClick, when the item is enabled, through the default exception handling.
+    void Click();
+    QAction* Action() const { return action_; } // its face in the shown menu, once built
 
 private:
     friend class TMainMenu;
+    void UpdateAction();
+
     QString caption_;
     QKeySequence shortCut_;
     bool enabled_ = true;
@@ -47,16 +53,17 @@ private:
     bool checked_ = false;
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
-    QAction* action_ = nullptr;
+    QPointer<QAction> action_;
 };
 
 // The main menu: builds the window's menu bar from its items and dispatches shortcut keys
 // over all items, shown or not. A key matching an item runs it when the item and every
 // enclosing item are enabled; a matching disabled item takes the key and does nothing.
+// Shortcuts are never registered with Qt, so this dispatch is the only one.
 class TMainMenu : public QObject {
-    Q_OBJECT
 public:
     explicit TMainMenu(QMainWindow* window);
+    ~TMainMenu() override;
     TMenuItem* Items() { return &root_; }
     void Rebuild();   // after adding items
 
@@ -67,8 +74,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TMenuItem* FindShortCut(const QKeyEvent* event);
+    static QObject* BuildItem(QWidget* container, TMenuItem* item);
+    void ClearBuilt();
+
     QMainWindow* window_;
     TMenuItem root_{QString()};
+    std::vector<QPointer<QObject>> built_; // the menus and bar actions made by Rebuild
 };
 
 } // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/dialogs/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+QMessageBox::StandardButton standardButton(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return QMessageBox::Yes;
+    case mbNo: return QMessageBox::No;
+    case mbOK: return QMessageBox::Ok;
+    case mbCancel: return QMessageBox::Cancel;
+    case mbAbort: return QMessageBox::Abort;
+    case mbRetry: return QMessageBox::Retry;
+    case mbIgnore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::NoButton;
+}
+
+TModalResult resultOf(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    }
+    return mrNone;
+}
+
+QMessageBox::Icon iconFor(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Qt reads the patterns from the last parentheses and separates them by blanks; the label is
+// shown alone (HideNameFilterDetails). "*.*" means every file, with or without an extension.
+QString nameFilter(const QString& label, const QString& pattern)
+{
+    QStringList patterns;
+    for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        patterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    return label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QFont qfontOf(const TFont& font)
+{
+    QFont result(font.Name);
+    if (font.Size > 0)
+        result.setPointSize(font.Size);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+// The dialog offers no colour, so the colour asked with stays.
+TFont withChoice(TFont font, const QFont& chosen)
+{
+    font.Name = chosen.family();
+    font.Size = chosen.pointSize();
+    font.Bold = chosen.bold();
+    font.Italic = chosen.italic();
+    font.Underline = chosen.underline();
+    font.StrikeOut = chosen.strikeOut();
+    return font;
+}
+
+} // namespace
+
+TModalResult QtDialogs::message(const MessageRequest& request)
+{
+    QMessageBox box(iconFor(request.type), request.caption, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QPair<QAbstractButton*, TMsgDlgBtn>> shown;
+    for (TMsgDlgBtn button : request.buttons)
+        shown.append({box.addButton(standardButton(button)), button});
+    if (request.buttons.contains(request.defaultButton))
+        box.setDefaultButton(standardButton(request.defaultButton));
+    if (request.hasCancelButton && request.buttons.contains(request.cancelButton))
+        box.setEscapeButton(standardButton(request.cancelButton));
+    box.exec();
+    for (const auto& [widget, button] : shown)
+        if (box.clickedButton() == widget)
+            return resultOf(button);
+    return request.buttons.contains(mbNo) ? mrNo : mrCancel;
+}
+
+OpenAnswer QtDialogs::open(const OpenRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList nameFilters;
+    for (const auto& [label, pattern] : request.filters)
+        nameFilters << nameFilter(label, pattern);
+    if (!nameFilters.isEmpty()) {
+        dialog.setNameFilters(nameFilters);
+        dialog.selectNameFilter(nameFilters.value(request.filterIndex - 1, nameFilters.front()));
+    }
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const qsizetype chosenFilter = nameFilters.indexOf(dialog.selectedNameFilter());
+    return {true, dialog.selectedFiles().front(),
+            chosenFilter >= 0 ? static_cast<int>(chosenFilter) + 1 : request.filterIndex};
+}
+
+FontAnswer QtDialogs::font(const FontRequest& request)
+{
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, qfontOf(request.font), QApplication::activeWindow(),
+                                              QString(), QFontDialog::DontUseNativeDialog);
+    if (!accepted)
+        return {};
+    return {true, withChoice(request.font, chosen)};
+}
+
+} // namespace platform
