@@ -1,6 +1,7 @@
 #include "platform/dialogs/TOpenDialog.h"
 
 #include "platform/dialogs/ModalSeam.h"
+#include "platform/files/DriveMap.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ bool TOpenDialog::Execute()
 {
     OpenRequest request;
     request.initialDir = initialDir_;
-    request.initialFolder = initialDir_;
+    request.initialFolder = resolveDrivePath(initialDir_);
     request.filters = FilterEntries();
     request.filterIndex = filterIndex_;
     request.fileName = fileName_;

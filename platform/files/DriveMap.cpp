@@ -25,7 +25,7 @@ QString mappedFolder(const QString& drive)
 
 QString resolveDrivePath(const QString& path)
 {
-    static const QRegularExpression drivePath(QStringLiteral("^([A-Za-z]:)(\\\\.*)?$"),
+    static const QRegularExpression drivePath(QStringLiteral("^([A-Za-z]:)([\\\\/].*)?$"),
                                               QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = drivePath.match(path);
     if (!match.hasMatch())

@@ -36,6 +36,7 @@ TEST_P(UnmappedDrive, CIsTheRootFolderAndOthersStayAsTheyAre)
 INSTANTIATE_TEST_SUITE_P(Paths, UnmappedDrive, ::testing::Values(
     Resolution{"C:", "/"},
     Resolution{"C:\\", "/"},
+    Resolution{"C:/", "/"},
     Resolution{"C:\\Config.sys", "/Config.sys"},
     Resolution{"c:\\Windows\\System32\\x.ini", "/Windows/System32/x.ini"},
     Resolution{"D:\\Data\\a.txt", "D:\\Data\\a.txt"},
@@ -58,6 +59,7 @@ TEST_P(MappedDrive, ResolvesBelowItsFolder)
 INSTANTIATE_TEST_SUITE_P(Paths, MappedDrive, ::testing::Values(
     Resolution{"C:", "$"},
     Resolution{"c:\\", "$"},
+    Resolution{"C:/", "$"},
     Resolution{"C:\\Config.sys", "$/Config.sys"},
     Resolution{"C:\\Dos\\Autoexec.bat", "$/Dos/Autoexec.bat"},
     Resolution{"E:\\Data", "/mnt/e/Data"},
