@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace platform::richtext {
 
@@ -52,6 +54,15 @@ public:
     // Call after editing document() directly, so the layout of those paragraphs is renewed.
     void documentChanged();
 
+    // --- paragraph edits that keep the caret and the selection on their text
+    void setParagraphText(int paragraph, std::string_view chars);
+    // A caret in a removed paragraph goes to the start of the next one left, or of the
+    // previous one when none follows; removing every paragraph leaves one empty paragraph.
+    void removeParagraphs(std::span<const int> ascendingParagraphs);
+    void setNewPageBefore(int paragraph, bool flag);
+    // Brings the layout of the whole text up to date; the first paragraph starts no page.
+    void reformatAll();
+
     // --- settings
     void setPageSettings(const PageSettings& page);
     const PageSettings& pageSettings() const;
@@ -60,9 +71,10 @@ public:
     void setDefaultTabTwips(int twips);
     void setWrapWidth(int twips);   // the widget passes the window width or the page text width
     int wrapWidth() const;
+    void setKeepFormFeeds(bool keep); // plain text keeps form-feed characters; off by default
 
     // --- loading; throws EFOpenError "Cannot open file %s" or EClassNotFound. On failure the
-    // document is left as it was.
+    // document is left as it was. Plain text takes the attributes at the insertion point.
     void loadFile(const QString& path);
     void clear();   // one empty paragraph with the default attributes at the insertion point
 

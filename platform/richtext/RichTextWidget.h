@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RichTextEngine.h"
+#include "RichTextPainter.h"
 
 #include <QAbstractScrollArea>
 
@@ -8,8 +9,8 @@ namespace platform::richtext {
 
 // The screen side of the rich-text view: paints the visible formatted lines of its engine
 // at 100 % zoom, moves the caret and the selection by keys and mouse, scrolls, copies the
-// selection and refuses every edit. The wrap width follows WordWrap: the window's width
-// when on, the page's text width when off.
+// selection and refuses every edit and every drop. The wrap width follows WordWrap: the
+// window's width when on, the page's text width when off.
 class RichTextWidget : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -22,10 +23,15 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);   // lays out again and repaints only when it changes
 
-    // After a change of text or layout that the widget did not make: new scroll ranges,
-    // caret kept in view, repaint.
+    // After a change of text, page or layout that the widget did not make: wrap width and
+    // scroll ranges renewed, caret kept in view, repaint.
     void refresh();
+    // Scrolls as little as needed to show the caret.
     void ensureCaretVisible();
+    // The selection as text to the clipboard; nothing happens without a selection.
+    void copy();
+    // Where the caret shows, in viewport pixels.
+    QRect cursorRect();
 
     // Twips per screen pixel at 100 % zoom.
     double twipsPerPixel() const;
@@ -36,22 +42,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // The view keeps Tab and Shift+Tab for itself instead of moving the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    ScreenFrame frame() const;
+    int toPixels(double twips) const;
+    int positionAt(const QPointF& viewportPoint);
+    void caretMoved();
     void updateWrapWidth();
     void updateScrollRanges();
 
     RichTextEngine engine_;
+    RichTextPainter painter_;
     bool wordWrap_ = false;
-    bool caretShown_ = true;
-    int blinkTimer_ = 0;
+    bool dragging_ = false;
 };
 
 } // namespace platform::richtext

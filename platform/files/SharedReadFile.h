@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace platform {
+
+// A file opened for reading with writing by others denied: a shared lock that is refused
+// while another holds the file exclusively, kept until the file is closed. A file that is
+// missing, a folder, unreadable or held that way raises EFOpenError "Cannot open file %s".
+class SharedReadFile {
+public:
+    explicit SharedReadFile(const QString& path);
+    ~SharedReadFile();
+    SharedReadFile(const SharedReadFile&) = delete;
+    SharedReadFile& operator=(const SharedReadFile&) = delete;
+
+    std::string readAll();
+
+private:
+    [[noreturn]] void fail() const;
+
+    QString path_;
+    int fd_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,160 @@
+#include "ParagraphLayout.h"
+
+#include <algorithm>
+
+namespace platform::richtext {
+namespace {
+
+int nextTabStop(int x, int tabWidth)
+{
+    return (x / tabWidth + 1) * tabWidth;
+}
+
+bool isBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Walks the runs of a paragraph forwards, and back again after a line break.
+class RunCursor {
+public:
+    RunCursor(const LayoutContext& context, int paragraph)
+        : fonts_(context.fonts), runs_(context.document.runs(paragraph)),
+          length_(context.document.length(paragraph))
+    {
+        seek(0);
+    }
+
+    const FontMeasure& at(int offset)
+    {
+        if (offset < start_ || offset >= end_)
+            seek(offset);
+        return *measure_;
+    }
+
+private:
+    void seek(int offset)
+    {
+        auto after = std::upper_bound(runs_.begin(), runs_.end(), offset,
+                                      [](int o, const Run& r) { return o < r.start; });
+        const auto run = after == runs_.begin() ? after : std::prev(after);
+        start_ = run == runs_.begin() ? 0 : run->start;
+        end_ = after == runs_.end() ? length_ : after->start;
+        measure_ = &fonts_(run->attr);
+    }
+
+    FontTable& fonts_;
+    std::span<const Run> runs_;
+    int length_;
+    int start_ = 0;
+    int end_ = 0;
+    const FontMeasure* measure_ = nullptr;
+};
+
+// The tallest font of each line sets its height and baseline.
+void setLineHeights(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
+{
+    const auto runs = context.document.runs(paragraph);
+    size_t r = 0;
+    for (LineBreak& line : lines) {
+        while (r + 1 < runs.size() && runs[r + 1].start <= line.start)
+            ++r;
+        const int end = line.start + line.length;
+        line.height = 0;
+        line.ascent = 0;
+        for (size_t k = r; k < runs.size() && (k == r || runs[k].start < end); ++k) {
+            const FontMeasure& m = context.fonts(runs[k].attr);
+            line.height = std::max(line.height, m.lineHeight);
+            line.ascent = std::max(line.ascent, m.ascent);
+        }
+    }
+}
+
+// The common case, one font on one line: a single sum over the characters.
+bool fitsOneLine(const LayoutContext& context, std::string_view text, const FontMeasure& m, int& width)
+{
+    const int tab = context.tabWidth;
+    int x = 0;
+    for (unsigned char c : text)
+        x = c == '\t' ? nextTabStop(x, tab) : x + m.advance[c];
+    width = x;
+    return x <= context.wrapWidth;
+}
+
+} // namespace
+
+const FontMeasure& FontTable::operator()(int attr)
+{
+    const auto index = static_cast<size_t>(attr);
+    if (index >= measures_.size())
+        measures_.resize(static_cast<size_t>(document_.attributes().size()), nullptr);
+    if (!measures_[index])
+        measures_[index] = &measureFont(document_.attributes().at(attr));
+    return *measures_[index];
+}
+
+void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
+{
+    lines.clear();
+    const TextDocument& document = context.document;
+    const std::string_view text = document.text(paragraph);
+    const auto runs = document.runs(paragraph);
+    const int length = static_cast<int>(text.size());
+    if (runs.size() == 1) {
+        const FontMeasure& m = context.fonts(runs.front().attr);
+        int width = 0;
+        if (length == 0 || fitsOneLine(context, text, m, width)) {
+            lines.push_back(LineBreak{0, length, m.lineHeight, m.ascent, width});
+            return;
+        }
+    }
+
+    RunCursor fonts(context, paragraph);
+    const int tab = context.tabWidth;
+    int start = 0;
+    do {
+        int x = 0;
+        int afterBlank = -1;
+        int widthAtBlank = 0;
+        int i = start;
+        for (; i < length; ++i) {
+            const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+            const int next = c == '\t' ? nextTabStop(x, tab) : x + fonts.at(i).advance[c];
+            const bool blank = isBlank(c);
+            if (next > context.wrapWidth && i > start && !blank)
+                break;
+            x = next;
+            if (blank) {
+                afterBlank = i + 1;
+                widthAtBlank = x;
+            }
+        }
+        int end = i;
+        int width = x;
+        if (i < length && afterBlank > start) {
+            end = afterBlank;
+            width = widthAtBlank;
+        }
+        lines.push_back(LineBreak{start, end - start, 0, 0, width});
+        start = end;
+    } while (start < length);
+    setLineHeights(context, paragraph, lines);
+}
+
+std::vector<int> characterEdges(const LayoutContext& context, int paragraph, int start, int length)
+{
+    const std::string_view text = context.document.text(paragraph);
+    RunCursor fonts(context, paragraph);
+    std::vector<int> edges;
+    edges.reserve(static_cast<size_t>(length) + 1);
+    int x = 0;
+    edges.push_back(x);
+    for (int i = start; i < start + length; ++i) {
+        const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+        x = c == '\t' ? nextTabStop(x, context.tabWidth) : x + fonts.at(i).advance[c];
+        edges.push_back(x);
+    }
+    return edges;
+}
+
+} // namespace platform::richtext

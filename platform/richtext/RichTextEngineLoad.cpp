@@ -1,0 +1,53 @@
+#include "RichTextEngine.h"
+
+#include "RichTextEngineImpl.h"
+#include "platform/core/Exception.h"
+#include "platform/files/SharedReadFile.h"
+#include "platform/richtext/readers/DocumentReaders.h"
+
+#include <algorithm>
+
+namespace platform::richtext {
+
+void RichTextEngine::Impl::adopt(TextDocument&& fresh)
+{
+    document = std::move(fresh);
+    fonts.forget();
+    layout.invalidateAll();
+    caret = 0;
+    anchor = 0;
+    goalX = -1;
+    insertion.reset();
+}
+
+void RichTextEngine::loadFile(const QString& path)
+{
+    std::string content = SharedReadFile(path).readAll();
+    const DocumentFormat format = detectFormat(path, content);
+    if (format == DocumentFormat::Html)
+        throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QStringLiteral("TWPHTMLReader")));
+
+    TextDocument fresh(attributeFont());
+    if (format == DocumentFormat::RichText) {
+        fresh.reserve(content.size(), 0);
+        readRtf(content, fresh, 0);
+    } else {
+        fresh.reserve(content.size(), static_cast<size_t>(std::count(content.begin(), content.end(), '\r')) + 1);
+        readPlainText(content, fresh, 0, d->keepFormFeeds);
+    }
+    std::string().swap(content);
+    if (fresh.newPageBefore(0))
+        fresh.setNewPageBefore(0, false);
+    d->adopt(std::move(fresh));
+    d->reportedLine = -1;
+    d->reportedColumn = -1;
+    d->report(*this);
+}
+
+void RichTextEngine::clear()
+{
+    d->adopt(TextDocument(d->defaults));
+    d->report(*this);
+}
+
+} // namespace platform::richtext

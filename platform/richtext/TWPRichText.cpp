@@ -1,0 +1,189 @@
+#include "TWPRichText.h"
+
+#include "platform/text/Ansi.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+richtext::CharAttributes attributesOf(const TFont& font)
+{
+    richtext::CharAttributes attributes;
+    attributes.fontName = font.Name;
+    attributes.sizeHalfPoints = font.Size * 2;
+    attributes.bold = font.Bold;
+    attributes.italic = font.Italic;
+    attributes.underline = font.Underline;
+    attributes.strikeOut = font.StrikeOut;
+    attributes.autoColour = !font.Color.isValid();
+    attributes.colour = attributes.autoColour ? 0 : font.Color.rgb();
+    return attributes;
+}
+
+TFont fontOf(const richtext::CharAttributes& attributes)
+{
+    TFont font;
+    font.Name = attributes.fontName;
+    font.Size = attributes.sizeHalfPoints / 2;
+    font.Bold = attributes.bold;
+    font.Italic = attributes.italic;
+    font.Underline = attributes.underline;
+    font.StrikeOut = attributes.strikeOut;
+    if (!attributes.autoColour)
+        font.Color = QColor::fromRgb(attributes.colour);
+    return font;
+}
+
+} // namespace
+
+// --- paragraphs
+
+int TWPParagraphs::Count() const
+{
+    const auto& document = view_.engine().document();
+    return document.paragraphCount() == 1 && document.length(0) == 0 ? 0 : document.paragraphCount();
+}
+
+QString TWPParagraphs::Text(int index) const
+{
+    return fromAnsi(view_.engine().document().text(index));
+}
+
+bool TWPParagraphs::IsFormFeed(int index) const
+{
+    return view_.engine().document().text(index) == "\f";
+}
+
+void TWPParagraphs::SetText(int index, const QString& text)
+{
+    view_.engine().setParagraphText(index, toAnsi(text));
+    view_.refresh();
+}
+
+void TWPParagraphs::Delete(int index)
+{
+    DeleteMany({index});
+}
+
+void TWPParagraphs::DeleteMany(const std::vector<int>& ascendingIndices)
+{
+    view_.engine().removeParagraphs(ascendingIndices);
+    view_.refresh();
+}
+
+void TWPParagraphs::SetNewPageBefore(int index, bool flag)
+{
+    view_.engine().setNewPageBefore(index, flag);
+    view_.viewport()->update();
+}
+
+void TWPParagraphs::Clear()
+{
+    view_.engine().clear();
+    view_.refresh();
+}
+
+// --- attribute font
+
+QString TWPAttributeFont::Name() const { return view_.engine().attributeFont().fontName; }
+void TWPAttributeFont::SetName(const QString& name) { view_.engine().setAttributeFontName(name); }
+int TWPAttributeFont::Size() const { return view_.engine().attributeFont().sizeHalfPoints / 2; }
+void TWPAttributeFont::SetSize(int points) { view_.engine().setAttributeFontSize(points); }
+
+// --- the view
+
+TWPRichText::TWPRichText(QWidget* parent) : RichTextWidget(parent)
+{
+    engine().onXPosChanged = [this] {
+        if (OnXPosChanged)
+            OnXPosChanged(this);
+    };
+    engine().onYPosChanged = [this] {
+        if (OnYPosChanged)
+            OnYPosChanged(this);
+    };
+    TFont font;
+    font.Name = QStringLiteral("Lucida Console");
+    font.Size = 11;
+    SetDefaultFont(font);
+    SetDefaultTabStop(254);
+    engine().clear();
+    SetPage(richtext::PageSettings{});
+}
+
+TFont TWPRichText::DefaultFont() const { return fontOf(engine().defaultAttributes()); }
+
+void TWPRichText::SetDefaultFont(const TFont& font) { engine().setDefaultAttributes(attributesOf(font)); }
+
+void TWPRichText::SetPage(const richtext::PageSettings& page)
+{
+    engine().setPageSettings(page);
+    if (!wordWrap())
+        engine().setWrapWidth(page.textWidth());
+    refresh();
+}
+
+void TWPRichText::SetDefaultTabStop(int twips)
+{
+    engine().setDefaultTabTwips(twips);
+    viewport()->update();
+}
+
+void TWPRichText::LoadDocument(const QString& path)
+{
+    engine().setKeepFormFeeds(Header.LoadOptions & loANSIFormfeedCode);
+    engine().loadFile(path);
+    refresh();
+}
+
+void TWPRichText::SelectWholeText()
+{
+    engine().selectAll();
+    viewport()->update();
+}
+
+void TWPRichText::ApplyFontToSelection(const TFont& font)
+{
+    engine().applyToSelection(attributesOf(font));
+    refresh();
+}
+
+void TWPRichText::CancelSelection()
+{
+    engine().cancelSelection();
+    viewport()->update();
+}
+
+void TWPRichText::ReformatAll()
+{
+    engine().reformatAll();
+    refresh();
+}
+
+void TWPRichText::MoveCaretToPosition(int position)
+{
+    engine().setCaret(std::clamp(position, 0, engine().textLength()));
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+void TWPRichText::MoveCaretToLine(int line)
+{
+    const richtext::FormattedLine formatted = engine().line(std::clamp(line, 0, engine().lineCount() - 1));
+    engine().setCaret(engine().positionOf(formatted.paragraph, formatted.start));
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+void TWPRichText::SetNewPageBefore(bool flag)
+{
+    engine().setNewPageBefore(engine().paragraphOf(engine().caretPosition()).first, flag);
+    viewport()->update();
+}
+
+int TWPRichText::CaretColumn() { return engine().caretColumn(); }
+int TWPRichText::CaretLine() { return engine().caretLine(); }
+int TWPRichText::NumberOfPages() { return engine().numberOfPages(); }
+
+} // namespace platform
