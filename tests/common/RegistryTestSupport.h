@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/QtPrinters.h"
+
 #include "TestEnvironment.h"
 #include "platform/registry/TRegistry.h"
 
@@ -12,12 +14,6 @@
 #include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-// Readable failure messages for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace testing_env {
 

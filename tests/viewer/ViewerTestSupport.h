@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/QtPrinters.h"
+#include "common/ScriptedDialogs.h"
+#include "common/TestEnvironment.h"
+#include "platform/app/TApplication.h"
+#include "platform/registry/TRegistry.h"
+#include "viewer/TformView.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Starts the main window as the program does, with scripted dialogs and a command line.
+class ViewerTest : public ::testing::Test {
+protected:
+    void start(const QStringList& arguments = {})
+    {
+        platform::TApplication& application = platform::TApplication::instance();
+        application.SetTitle("Corvanta File Viewer");
+        application.SetCommandLine(arguments);
+        form = std::make_unique<TformView>();
+        form->show();
+    }
+
+    // Where "C:" points for this test.
+    QString mapDriveC()
+    {
+        const QString folder = testing_env::config().scratchDir() + "/drive-c";
+        QDir().mkpath(folder);
+        platform::TRegistry registry;
+        registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+        EXPECT_TRUE(registry.OpenKey("System\\DriveMap", true));
+        registry.WriteString("C:", folder);
+        return folder;
+    }
+
+    static void writeCurrentPractice(const QString& folder)
+    {
+        platform::TRegistry registry;
+        EXPECT_TRUE(registry.OpenKey("Software\\Corvanta", true));
+        registry.WriteString("Current Practice", folder);
+    }
+
+    // The last error box the program showed, or an empty text.
+    QString lastErrorText() const
+    {
+        for (auto it = dialogs.messages().rbegin(); it != dialogs.messages().rend(); ++it)
+            if (it->type == platform::mtError)
+                return it->text;
+        return {};
+    }
+
+    testing_env::ScriptedDialogs dialogs;
+    std::unique_ptr<TformView> form;
+};
