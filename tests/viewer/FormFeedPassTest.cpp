@@ -130,8 +130,9 @@ TEST_F(FormFeedPass, EdgeCases)
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(runBoth(c.before), c.after);
-        if (c.pages >= 0)
+        if (c.pages >= 0) {
             EXPECT_EQ(ours.NumberOfPages(), c.pages);
+        }
     }
 }
 
