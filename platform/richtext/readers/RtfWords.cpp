@@ -1,0 +1,95 @@
+#include "RtfWords.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform::richtext {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    RtfWord word;
+    unsigned char character = 0;
+};
+
+// Sorted by name for the binary search.
+constexpr std::array kWords = {
+    Entry{"b", RtfWord::Bold},
+    Entry{"blue", RtfWord::Blue},
+    Entry{"bullet", RtfWord::Character, 0x95},
+    Entry{"cf", RtfWord::Colour},
+    Entry{"colorschememapping", RtfWord::SkippedDestination},
+    Entry{"colortbl", RtfWord::ColourTable},
+    Entry{"datastore", RtfWord::SkippedDestination},
+    Entry{"deff", RtfWord::DefaultFont},
+    Entry{"emdash", RtfWord::Character, 0x97},
+    Entry{"endash", RtfWord::Character, 0x96},
+    Entry{"f", RtfWord::Font},
+    Entry{"filetbl", RtfWord::SkippedDestination},
+    Entry{"fldinst", RtfWord::SkippedDestination},
+    Entry{"fonttbl", RtfWord::FontTable},
+    Entry{"footer", RtfWord::SkippedDestination},
+    Entry{"footerf", RtfWord::SkippedDestination},
+    Entry{"footerl", RtfWord::SkippedDestination},
+    Entry{"footerr", RtfWord::SkippedDestination},
+    Entry{"footnote", RtfWord::SkippedDestination},
+    Entry{"fs", RtfWord::FontSize},
+    Entry{"generator", RtfWord::SkippedDestination},
+    Entry{"green", RtfWord::Green},
+    Entry{"header", RtfWord::SkippedDestination},
+    Entry{"headerf", RtfWord::SkippedDestination},
+    Entry{"headerl", RtfWord::SkippedDestination},
+    Entry{"headerr", RtfWord::SkippedDestination},
+    Entry{"i", RtfWord::Italic},
+    Entry{"info", RtfWord::SkippedDestination},
+    Entry{"latentstyles", RtfWord::SkippedDestination},
+    Entry{"ldblquote", RtfWord::Character, 0x93},
+    Entry{"line", RtfWord::ParagraphEnd},
+    Entry{"listoverridetable", RtfWord::SkippedDestination},
+    Entry{"listtable", RtfWord::SkippedDestination},
+    Entry{"lquote", RtfWord::Character, 0x91},
+    Entry{"object", RtfWord::SkippedDestination},
+    Entry{"page", RtfWord::PageBreak},
+    Entry{"par", RtfWord::ParagraphEnd},
+    Entry{"pict", RtfWord::SkippedDestination},
+    Entry{"plain", RtfWord::Plain},
+    Entry{"rdblquote", RtfWord::Character, 0x94},
+    Entry{"red", RtfWord::Red},
+    Entry{"revtbl", RtfWord::SkippedDestination},
+    Entry{"rquote", RtfWord::Character, 0x92},
+    Entry{"rsidtbl", RtfWord::SkippedDestination},
+    Entry{"strike", RtfWord::StrikeOut},
+    Entry{"striked", RtfWord::StrikeOut},
+    Entry{"stylesheet", RtfWord::SkippedDestination},
+    Entry{"tab", RtfWord::Character, '\t'},
+    Entry{"tc", RtfWord::SkippedDestination},
+    Entry{"themedata", RtfWord::SkippedDestination},
+    Entry{"u", RtfWord::Unicode},
+    Entry{"uc", RtfWord::UnicodeSkip},
+    Entry{"ul", RtfWord::Underline},
+    Entry{"uld", RtfWord::Underline},
+    Entry{"uldash", RtfWord::Underline},
+    Entry{"uldb", RtfWord::Underline},
+    Entry{"ulnone", RtfWord::UnderlineNone},
+    Entry{"ulth", RtfWord::Underline},
+    Entry{"ulw", RtfWord::Underline},
+    Entry{"ulwave", RtfWord::Underline},
+    Entry{"xe", RtfWord::SkippedDestination},
+    Entry{"xmlnstbl", RtfWord::SkippedDestination},
+};
+
+constexpr bool byName(const Entry& a, const Entry& b) { return a.name < b.name; }
+static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
+
+} // namespace
+
+RtfWordInfo lookupRtfWord(std::string_view name)
+{
+    const auto found = std::lower_bound(kWords.begin(), kWords.end(), name,
+                                        [](const Entry& e, std::string_view n) { return e.name < n; });
+    if (found == kWords.end() || found->name != name)
+        return {};
+    return {found->word, found->character};
+}
+
+} // namespace platform::richtext

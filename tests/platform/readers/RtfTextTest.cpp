@@ -1,0 +1,116 @@
+#include "ReaderTestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace readers_test;
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::string rtf;
+    std::vector<std::string> paragraphs;
+};
+
+std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
+
+class RtfText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfText, GivesTheParagraphs)
+{
+    EXPECT_EQ(loadRtf(GetParam().rtf).paragraphs(), GetParam().paragraphs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
+    TextCase{"ParagraphEnds", "{\\rtf1 A\\par B\\par}", {"A", "B"}},
+    TextCase{"LastParagraphUnended", "{\\rtf1 A\\par B}", {"A", "B"}},
+    TextCase{"EmptyParagraphsKept", "{\\rtf1 \\par A\\par\\par B\\par }", {"", "A", "", "B"}},
+    TextCase{"LineBreakEndsAParagraph", "{\\rtf1 A\\line B}", {"A", "B"}},
+    TextCase{"EscapedLineEndEndsAParagraph", "{\\rtf1 A\\\r\nB}", {"A", "B"}},
+    TextCase{"RawLineEndsIgnored", "{\\rtf1 A\r\nB\rC\nD}", {"ABCD"}},
+    TextCase{"FormFeedParagraph", "{\\rtf1 A\\par \\'0c\\par B\\par}", {"A", "\f", "B"}},
+    TextCase{"HexBytes", "{\\rtf1 \\'e9t\\'C9\\'80}", {"\xe9t\xc9\x80"}},
+    TextCase{"HexZeroDropped", "{\\rtf1 a\\'00b}", {"ab"}},
+    TextCase{"BadHexIgnored", "{\\rtf1 a\\'zzb}", {"azzb"}},
+    TextCase{"Tab", "{\\rtf1 a\\tab b}", {"a\tb"}},
+    TextCase{"DelimitingSpaceEaten", "{\\rtf1 \\b  a\\b0 b}", {" ab"}},
+    TextCase{"EscapedSpecials", "{\\rtf1 \\\\ \\{\\}}", {"\\ {}"}},
+    TextCase{"SpacesAndHyphens", "{\\rtf1 a\\~b\\-c\\_d}", {"a\xa0" "bc-d"}},
+    TextCase{"NamedCharacters", "{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
+             {"\x97\x96\x91\x92\x93\x94\x95"}},
+    TextCase{"UnicodeSkipsOneByDefault", "{\\rtf1 \\u8364?x}", {"\x80x"}},
+    TextCase{"UnicodeSkipCount", "{\\rtf1\\uc2 \\u8212--x}", {"\x97x"}},
+    TextCase{"UnicodeWithoutReplacement", "{\\rtf1\\uc0 \\u233 x}", {"\xe9x"}},
+    TextCase{"UnicodeReplacementAsHex", "{\\rtf1 \\u252\\'fcx}", {"\xfcx"}},
+    TextCase{"UnicodeNegative", "{\\rtf1 \\u-3913?\\u-65303?x}", {"??x"}},
+    TextCase{"UnicodeOutsideTheCodePage", "{\\rtf1 \\u20013?x}", {"?x"}},
+    TextCase{"UnicodeSkipEndsWithTheGroup", "{\\rtf1\\uc3 {\\u233}ab}", {"\xe9" "ab"}},
+    TextCase{"UnicodeSkipIsScoped", "{\\rtf1 {\\uc0 }\\u233 xy}", {"\xe9y"}},
+    TextCase{"TextAfterTheDocumentIgnored", "{\\rtf1 A} B", {"A"}},
+    TextCase{"HeaderDistanceIsNoHeader", "{\\rtf1\\headery720\\footery720 A}", {"A"}},
+    TextCase{"FieldResultShown", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", {"link"}},
+    TextCase{"UnstarredFieldInstruction", "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 1}}}", {"1"}},
+    TextCase{"UnknownStarredDestination", "{\\rtf1 a{\\*\\unheardof b{c}\\par}d}", {"ad"}},
+    TextCase{"BinarySkipped", "{\\rtf1 a\\bin6 }}{{\\\\b}", {"ab"}},
+    TextCase{"BinaryInsidePicture", "{\\rtf1 a{\\pict\\bin3 {{{}b}", {"ab"}}));
+
+// Text inside every destination that holds no document text stays hidden.
+class RtfSkippedDestination : public testing::TestWithParam<const char*> {};
+
+TEST_P(RtfSkippedDestination, HidesItsText)
+{
+    const std::string rtf = std::string("{\\rtf1 a{\\") + GetParam() + " hidden{\\b more}\\par}b}";
+    EXPECT_EQ(loadRtf(rtf).paragraphs(), std::vector<std::string>{"ab"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, RtfSkippedDestination, testing::Values(
+    "*\\anything", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer",
+    "footerl", "footerr", "footerf", "pict", "object", "fldinst", "listtable", "listoverridetable",
+    "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
+    "xmlnstbl", "fonttbl", "colortbl"));
+
+struct PageCase {
+    const char* name;
+    std::string rtf;
+    std::vector<std::string> paragraphs;
+    std::vector<bool> pageBreaks;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
+
+class RtfPageBreak : public testing::TestWithParam<PageCase> {};
+
+TEST_P(RtfPageBreak, FlagsTheNextParagraph)
+{
+    const Loaded loaded = loadRtf(GetParam().rtf);
+    EXPECT_EQ(loaded.paragraphs(), GetParam().paragraphs);
+    EXPECT_EQ(loaded.pageBreaks(), GetParam().pageBreaks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, RtfPageBreak, testing::Values(
+    PageCase{"AfterParagraphEnd", "{\\rtf1 A\\par\\page B\\par}", {"A", "B"}, {false, true}},
+    PageCase{"InsideAParagraph", "{\\rtf1 A\\page B\\par C}", {"A", "B", "C"}, {false, true, false}},
+    PageCase{"BeforeAnEmptyParagraph", "{\\rtf1 A\\par\\page\\par B}", {"A", "", "B"}, {false, true, false}},
+    PageCase{"TwoInARowLeaveAnEmptyPage", "{\\rtf1 A\\page\\page B}", {"A", "", "B"}, {false, true, true}},
+    PageCase{"AtTheEnd", "{\\rtf1 A\\par\\page}", {"A"}, {false}}));
+
+TEST(RtfDocument, ReadsADocumentAsAWordProcessorWritesIt)
+{
+    QFile file(FIXTURES_DIR "/readers/letter.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+
+    const std::vector<std::string> expected = {
+        "Dear Ms. M\xfcller,", "", "thank you for your letter \x96 it came \x93just in time\x94.",
+        "\t\x95 Item one", "\f", "Kind regards"};
+    EXPECT_EQ(loaded.paragraphs(), expected);
+    EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Calibri");
+    EXPECT_EQ(loaded.attributesAt(0, 0).sizeHalfPoints, 22);
+    EXPECT_TRUE(loaded.attributesAt(2, 37).bold);
+    EXPECT_FALSE(loaded.attributesAt(2, 36).bold);
+    EXPECT_EQ(loaded.attributesAt(5, 0).colour, qRgb(0x1F, 0x49, 0x7D));
+}
+
+} // namespace
