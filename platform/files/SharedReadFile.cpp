@@ -1,6 +1,7 @@
 #include "SharedReadFile.h"
 
 #include "platform/core/Exception.h"
+#include "platform/files/DriveMap.h"
 
 #include <QFile>
 #include <cerrno>
@@ -13,11 +14,12 @@ namespace platform {
 
 SharedReadFile::SharedReadFile(const QString& path) : path_(path)
 {
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe or device named by mistake cannot stall the open.
+    fd_ = ::open(QFile::encodeName(resolveDrivePath(path)).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         fail();
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode) || ::flock(fd_, LOCK_SH | LOCK_NB) != 0) {
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd_, LOCK_SH | LOCK_NB) != 0) {
         ::close(fd_);
         fd_ = -1;
         fail();

@@ -6,8 +6,9 @@
 namespace platform {
 
 // A file opened for reading with writing by others denied: a shared lock that is refused
-// while another holds the file exclusively, kept until the file is closed. A file that is
-// missing, a folder, unreadable or held that way raises EFOpenError "Cannot open file %s".
+// while another holds the file exclusively, kept until the file is closed. Drive-letter paths
+// go through the drive map. A file that is missing, not a regular file, unreadable or held
+// that way raises EFOpenError "Cannot open file %s" with the path as given.
 class SharedReadFile {
 public:
     explicit SharedReadFile(const QString& path);

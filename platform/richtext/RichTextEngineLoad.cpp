@@ -27,7 +27,8 @@ void RichTextEngine::loadFile(const QString& path)
     if (format == DocumentFormat::Html)
         throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QStringLiteral("TWPHTMLReader")));
 
-    TextDocument fresh(attributeFont());
+    // A loaded text starts from the DefaultFont, as if the view had been cleared first.
+    TextDocument fresh(d->defaults);
     if (format == DocumentFormat::RichText) {
         fresh.reserve(content.size(), 0);
         readRtf(content, fresh, 0);
