@@ -37,24 +37,33 @@ void SharedReadFile::fail() const
     throw EFOpenError(QStringLiteral("Cannot open file %1").arg(path_));
 }
 
+size_t SharedReadFile::readSome(char* into, size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_, into, size);
+        if (n >= 0)
+            return static_cast<size_t>(n);
+        if (errno != EINTR)
+            fail();
+    }
+}
+
 std::string SharedReadFile::readAll()
 {
-    std::string content;
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_size > 0)
-        content.reserve(static_cast<size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-        if (got == 0)
-            return content;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            fail();
-        }
-        content.append(buffer, static_cast<size_t>(got));
+    std::string content(::fstat(fd_, &info) == 0 ? static_cast<size_t>(info.st_size) : 0, '\0');
+    size_t got = 0;
+    while (got < content.size()) {
+        const size_t n = readSome(content.data() + got, content.size() - got);
+        if (n == 0)
+            break;
+        got += n;
     }
+    content.resize(got);
+    char more[1 << 16];   // what the file gained since its size was taken
+    while (const size_t n = readSome(more, sizeof more))
+        content.append(more, n);
+    return content;
 }
 
 } // namespace platform

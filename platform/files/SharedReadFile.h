@@ -20,6 +20,7 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    size_t readSome(char* into, size_t size);
 
     QString path_;
     int fd_ = -1;

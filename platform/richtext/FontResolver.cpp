@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -47,6 +48,9 @@ FontMeasure measure(const CharAttributes& attributes)
         if (c != 0x7F)
             m.advance[static_cast<size_t>(c)] =
                 static_cast<int>(std::lround(metrics.horizontalAdvance(ansiToUnicode(static_cast<unsigned char>(c)))));
+    const auto printable = m.advance.begin() + 0x20;
+    if (std::all_of(printable, m.advance.begin() + 0x7F, [&](int a) { return a == *printable; }))
+        m.uniformAdvance = *printable;
     m.ascent = static_cast<int>(std::ceil(metrics.ascent()));
     m.descent = static_cast<int>(std::ceil(metrics.descent()));
     m.lineHeight = std::max(m.ascent + m.descent, static_cast<int>(std::lround(metrics.lineSpacing())));

@@ -18,6 +18,7 @@ QFont qfontFor(const CharAttributes& attributes);
 // Device-independent measures of a font, in twips.
 struct FontMeasure {
     std::array<int, 256> advance{};  // per Windows-1252 character
+    int uniformAdvance = 0;          // of every printable ASCII character when all are alike
     int ascent = 0;
     int descent = 0;
     int lineHeight = 0;

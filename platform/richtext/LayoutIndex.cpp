@@ -55,8 +55,9 @@ void LayoutIndex::refresh()
         return;
     }
     if (!changes.paragraphs.empty()) {
+        const LayoutContext current = context();
         for (int paragraph : changes.paragraphs) {
-            layOut(paragraph);
+            layOut(paragraph, current);
             staleBlocks_.push_back(paragraph / kBlock);
         }
         document_.forgetChanges();
@@ -65,41 +66,60 @@ void LayoutIndex::refresh()
         renewSums();
 }
 
-void LayoutIndex::layOut(int paragraph)
+void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
 {
-    breakParagraph(context(), paragraph, scratch_);
     Entry& entry = entries_[static_cast<size_t>(paragraph)];
+    entry.newPage = paragraph > 0 && document_.newPageBefore(paragraph);
+    LineBreak only;
+    if (singleLine(context, paragraph, only)) {
+        entry.lines = 1;
+        entry.height = static_cast<uint32_t>(only.height);
+        widest_ = std::max(widest_, only.width);
+        if (!wrapped_.empty())
+            wrapped_.erase(paragraph);
+        return;
+    }
+    breakParagraph(context, paragraph, scratch_);
     entry.lines = static_cast<uint32_t>(scratch_.size());
     entry.height = 0;
     for (const LineBreak& line : scratch_) {
         entry.height += static_cast<uint32_t>(line.height);
         widest_ = std::max(widest_, line.width);
     }
-    if (scratch_.size() > 1)
-        wrapped_[paragraph] = scratch_;
-    else if (!wrapped_.empty())
-        wrapped_.erase(paragraph);
+    wrapped_[paragraph] = scratch_;
 }
 
+// Lays out every paragraph and sums the blocks in the same pass.
 void LayoutIndex::rebuild()
 {
     const int count = document_.paragraphCount();
+    const int blocks = blockCount();
     entries_.assign(static_cast<size_t>(count), Entry{});
     wrapped_.clear();
     widest_ = 0;
-    for (int paragraph = 0; paragraph < count; ++paragraph)
-        layOut(paragraph);
-    document_.forgetChanges();
-    stale_ = false;
-
-    const int blocks = blockCount();
     blockTotals_.assign(static_cast<size_t>(blocks), Sums{});
     blockStarts_.assign(static_cast<size_t>(blocks) + 1, Sums{});
     pageStarts_.assign(static_cast<size_t>(blocks) + 1, PageState{});
+    const LayoutContext current = context();
+    for (int block = 0; block < blocks; ++block) {
+        Sums totals;
+        const int end = blockEnd(block);
+        for (int p = blockFirst(block); p < end; ++p) {
+            layOut(p, current);
+            const Entry& entry = entries_[static_cast<size_t>(p)];
+            totals.characters += document_.length(p) + 1;
+            totals.lines += entry.lines;
+            totals.height += entry.height;
+        }
+        const Sums& at = blockStarts_[static_cast<size_t>(block)];
+        blockTotals_[static_cast<size_t>(block)] = totals;
+        blockStarts_[static_cast<size_t>(block) + 1] =
+            Sums{at.characters + totals.characters, at.lines + totals.lines, at.height + totals.height};
+    }
+    document_.forgetChanges();
     staleBlocks_.clear();
-    for (int block = 0; block < blocks; ++block)
-        staleBlocks_.push_back(block);
-    renewSums();
+    pagesKnown_ = 1;
+    stale_ = false;
 }
 
 void LayoutIndex::renewSums()
@@ -108,7 +128,8 @@ void LayoutIndex::renewSums()
     staleBlocks_.erase(std::unique(staleBlocks_.begin(), staleBlocks_.end()), staleBlocks_.end());
     for (int block : staleBlocks_) {
         Sums totals;
-        for (int p = blockFirst(block); p < blockEnd(block); ++p) {
+        const int end = blockEnd(block);
+        for (int p = blockFirst(block); p < end; ++p) {
             const Entry& entry = entries_[static_cast<size_t>(p)];
             totals.characters += document_.length(p) + 1;
             totals.lines += entry.lines;
@@ -268,14 +289,11 @@ int LayoutIndex::lineAtY(int64_t y)
     return static_cast<int>(line);
 }
 
-// A paragraph flagged to start a page does so, past the first; any other line that does not
-// fit below the lines already on the page starts the next one.
-void LayoutIndex::place(PageState& state, int paragraph, int lineInParagraph, int height) const
+// A paragraph flagged to start a page does so; any other line that does not fit below the
+// lines already on the page starts the next one.
+void LayoutIndex::place(PageState& state, bool newPage, int height) const
 {
-    if (lineInParagraph == 0 && paragraph > 0 && document_.newPageBefore(paragraph)) {
-        ++state.page;
-        state.y = 0;
-    } else if (state.y > 0 && state.y + height > pageHeight_) {
+    if (newPage || (state.y > 0 && state.y + height > pageHeight_)) {
         ++state.page;
         state.y = 0;
     }
@@ -286,12 +304,12 @@ void LayoutIndex::placeParagraph(PageState& state, int paragraph) const
 {
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
     if (entry.lines == 1) {
-        place(state, paragraph, 0, static_cast<int>(entry.height));
+        place(state, entry.newPage, static_cast<int>(entry.height));
         return;
     }
     const auto& lines = wrapped_.at(paragraph);
     for (size_t i = 0; i < lines.size(); ++i)
-        place(state, paragraph, static_cast<int>(i), lines[i].height);
+        place(state, i == 0 && entry.newPage, lines[i].height);
 }
 
 void LayoutIndex::ensurePagesTo(int block)
@@ -299,7 +317,8 @@ void LayoutIndex::ensurePagesTo(int block)
     for (; pagesKnown_ <= block; ++pagesKnown_) {
         const int from = pagesKnown_ - 1;
         PageState state = pageStarts_[static_cast<size_t>(from)];
-        for (int p = blockFirst(from); p < blockEnd(from); ++p)
+        const int end = blockEnd(from);
+        for (int p = blockFirst(from); p < end; ++p)
             placeParagraph(state, p);
         pageStarts_[static_cast<size_t>(pagesKnown_)] = state;
     }
@@ -320,11 +339,11 @@ int LayoutIndex::pageOfLine(int line)
     PageState state = pageStarts_[static_cast<size_t>(block)];
     for (int p = blockFirst(block); p < paragraph; ++p)
         placeParagraph(state, p);
+    const Entry& entry = entries_[static_cast<size_t>(paragraph)];
     const auto found = wrapped_.find(paragraph);
     for (int i = 0; i <= k; ++i) {
-        const int height = found == wrapped_.end() ? static_cast<int>(entries_[static_cast<size_t>(paragraph)].height)
-                                                   : found->second[static_cast<size_t>(i)].height;
-        place(state, paragraph, i, height);
+        const int height = found == wrapped_.end() ? static_cast<int>(entry.height) : found->second[static_cast<size_t>(i)].height;
+        place(state, i == 0 && entry.newPage, height);
     }
     return state.page;
 }

@@ -47,7 +47,8 @@ public:
 
 private:
     struct Entry {
-        uint32_t lines = 1;
+        uint32_t lines : 31 = 1;
+        uint32_t newPage : 1 = 0;   // starts a page; never the first paragraph
         uint32_t height = 0;
     };
     struct Sums {
@@ -63,9 +64,9 @@ private:
 
     void refresh();
     void rebuild();
-    void layOut(int paragraph);
+    void layOut(int paragraph, const LayoutContext& context);
     void renewSums();
-    void place(PageState& state, int paragraph, int lineInParagraph, int height) const;
+    void place(PageState& state, bool newPage, int height) const;
     void placeParagraph(PageState& state, int paragraph) const;
     void ensurePagesTo(int block);
     int blockCount() const;

@@ -1,6 +1,8 @@
 #include "ParagraphLayout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace platform::richtext {
 namespace {
@@ -70,9 +72,35 @@ void setLineHeights(const LayoutContext& context, int paragraph, std::vector<Lin
     }
 }
 
-// The common case, one font on one line: a single sum over the characters.
+// Whether every character is printable ASCII (no tab, no control, nothing above 0x7E),
+// eight at a time.
+bool printableAscii(std::string_view text)
+{
+    constexpr uint64_t ones = 0x0101010101010101u;
+    constexpr uint64_t highs = 0x8080808080808080u;
+    uint64_t outside = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        const uint64_t del = x ^ (0x7F * ones);
+        outside |= (x & highs) | ((x - 0x20 * ones) & ~x & highs) | ((del - ones) & ~del & highs);
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        outside |= c < 0x20 || c >= 0x7F;
+    }
+    return outside == 0;
+}
+
+// The common case, one font on one line: for a fixed-pitch font over plain ASCII a product,
+// else a sum over the characters.
 bool fitsOneLine(const LayoutContext& context, std::string_view text, const FontMeasure& m, int& width)
 {
+    if (m.uniformAdvance > 0 && printableAscii(text)) {
+        width = static_cast<int>(text.size()) * m.uniformAdvance;
+        return width <= context.wrapWidth;
+    }
     const int tab = context.tabWidth;
     int x = 0;
     for (unsigned char c : text)
@@ -93,22 +121,32 @@ const FontMeasure& FontTable::operator()(int attr)
     return *measures_[index];
 }
 
+bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)
+{
+    const TextDocument& document = context.document;
+    const auto runs = document.runs(paragraph);
+    if (runs.size() != 1)
+        return false;
+    const std::string_view text = document.text(paragraph);
+    const FontMeasure& m = context.fonts(runs.front().attr);
+    int width = 0;
+    if (!text.empty() && !fitsOneLine(context, text, m, width))
+        return false;
+    line = LineBreak{0, static_cast<int>(text.size()), m.lineHeight, m.ascent, width};
+    return true;
+}
+
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
 {
     lines.clear();
-    const TextDocument& document = context.document;
-    const std::string_view text = document.text(paragraph);
-    const auto runs = document.runs(paragraph);
-    const int length = static_cast<int>(text.size());
-    if (runs.size() == 1) {
-        const FontMeasure& m = context.fonts(runs.front().attr);
-        int width = 0;
-        if (length == 0 || fitsOneLine(context, text, m, width)) {
-            lines.push_back(LineBreak{0, length, m.lineHeight, m.ascent, width});
-            return;
-        }
+    LineBreak only;
+    if (singleLine(context, paragraph, only)) {
+        lines.push_back(only);
+        return;
     }
 
+    const std::string_view text = context.document.text(paragraph);
+    const int length = static_cast<int>(text.size());
     RunCursor fonts(context, paragraph);
     const int tab = context.tabWidth;
     int start = 0;

@@ -36,6 +36,9 @@ struct LayoutContext {
     int tabWidth = 254;
 };
 
+// The common case cheaply: true, with its line, when the paragraph is one line in one font.
+bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line);
+
 // Breaks a paragraph into formatted lines: after blanks, a word longer than the line split
 // by characters, at least one character a line, one line for an empty paragraph.
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines);

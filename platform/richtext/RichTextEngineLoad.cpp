@@ -5,7 +5,6 @@
 #include "platform/files/SharedReadFile.h"
 #include "platform/richtext/readers/DocumentReaders.h"
 
-#include <algorithm>
 
 namespace platform::richtext {
 
@@ -33,7 +32,6 @@ void RichTextEngine::loadFile(const QString& path)
         fresh.reserve(content.size(), 0);
         readRtf(content, fresh, 0);
     } else {
-        fresh.reserve(content.size(), static_cast<size_t>(std::count(content.begin(), content.end(), '\r')) + 1);
         readPlainText(content, fresh, 0, d->keepFormFeeds);
     }
     std::string().swap(content);

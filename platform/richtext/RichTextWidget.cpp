@@ -163,8 +163,9 @@ void RichTextWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
+        // The view stays where it is, as it does in other editors.
         engine_.selectAll();
-        caretMoved();
+        viewport()->update();
         return;
     }
     if (const std::optional<CaretMove> move = caretMoveForKey(event->key(), event->modifiers())) {

@@ -119,8 +119,6 @@ void TWPRichText::SetDefaultFont(const TFont& font) { engine().setDefaultAttribu
 void TWPRichText::SetPage(const richtext::PageSettings& page)
 {
     engine().setPageSettings(page);
-    if (!wordWrap())
-        engine().setWrapWidth(page.textWidth());
     refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/FormFeedPass.h"
 
+#include "StepByStepFormFeeds.h"
+
 #include "platform/richtext/TWPRichText.h"
 
 #include <gtest/gtest.h>
@@ -40,30 +42,6 @@ Text contents(TWPRichText& view)
     return text;
 }
 
-// The pass as a sequence of single-paragraph steps: test, empty, delete, caret to the next
-// paragraph and flag it.
-void stepByStep(TWPRichText& view)
-{
-    auto& paragraphs = view.Paragraphs();
-    int i = 0;
-    while (i < paragraphs.Count()) {
-        if (paragraphs.Text(i) != QString(QChar(12))) {
-            ++i;
-            continue;
-        }
-        paragraphs.SetText(i, QString());
-        paragraphs.Delete(i);
-        if (i > 0 && i < paragraphs.Count()) {
-            int position = i;
-            for (int k = 0; k < i; ++k)
-                position += static_cast<int>(paragraphs.Text(k).size());
-            view.MoveCaretToPosition(position);
-            view.SetNewPageBefore(true);
-        }
-    }
-    view.MoveCaretToLine(0);
-}
-
 class FormFeedPass : public ::testing::Test {
 protected:
     FormFeedPass()
@@ -83,7 +61,7 @@ protected:
         fill(reference, text);
         ours.MoveCaretToPosition(ours.engine().textLength());
         convertFormFeeds(ours);
-        stepByStep(reference);
+        convertFormFeedsStepByStep(reference);
         const Text result = contents(ours);
         EXPECT_EQ(result, contents(reference));
         EXPECT_EQ(ours.NumberOfPages(), reference.NumberOfPages());

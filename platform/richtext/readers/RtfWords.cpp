@@ -17,6 +17,7 @@ constexpr std::array kWords = {
     Entry{"b", RtfWord::Bold},
     Entry{"blue", RtfWord::Blue},
     Entry{"bullet", RtfWord::Character, 0x95},
+    Entry{"cell", RtfWord::Character, '\t'}, // table cells shown as tab-separated lines
     Entry{"cf", RtfWord::Colour},
     Entry{"colorschememapping", RtfWord::SkippedDestination},
     Entry{"colortbl", RtfWord::ColourTable},
@@ -56,6 +57,7 @@ constexpr std::array kWords = {
     Entry{"rdblquote", RtfWord::Character, 0x94},
     Entry{"red", RtfWord::Red},
     Entry{"revtbl", RtfWord::SkippedDestination},
+    Entry{"row", RtfWord::ParagraphEnd},
     Entry{"rquote", RtfWord::Character, 0x92},
     Entry{"rsidtbl", RtfWord::SkippedDestination},
     Entry{"strike", RtfWord::StrikeOut},

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"HexZeroDropped", "{\\rtf1 a\\'00b}", {"ab"}},
     TextCase{"BadHexIgnored", "{\\rtf1 a\\'zzb}", {"azzb"}},
     TextCase{"Tab", "{\\rtf1 a\\tab b}", {"a\tb"}},
+    TextCase{"TableRows", "{\\rtf1 \\trowd a\\cell b\\cell\\row c\\cell\\row}", {"a\tb\t", "c\t"}},
     TextCase{"DelimitingSpaceEaten", "{\\rtf1 \\b  a\\b0 b}", {" ab"}},
     TextCase{"EscapedSpecials", "{\\rtf1 \\\\ \\{\\}}", {"\\ {}"}},
     TextCase{"SpacesAndHyphens", "{\\rtf1 a\\~b\\-c\\_d}", {"a\xa0" "bc-d"}},

@@ -110,6 +110,15 @@ TEST_F(ViewFixture, CtrlEndOnALongTextScrollsTheCaretIntoView)
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
+TEST_F(ViewFixture, SelectAllKeepsTheViewWhereItIs)
+{
+    setParagraphs(numberedLines(2000));
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(view.engine().selectionStart(), 0);
+    EXPECT_EQ(view.engine().selectionEnd(), view.engine().textLength());
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
 TEST_F(ViewFixture, ShiftExtendsTheSelection)
 {
     setParagraphs(kThreeLines);

@@ -1,0 +1,402 @@
+// Measures the rich-text engine against QTextDocument and against a plain read of the same
+// bytes: loading, layout with page count, caret mapping, applying a font, the form-feed pass,
+// and peak memory (each peak in a child process of its own, so the two do not mix).
+//
+//   QT_QPA_PLATFORM=offscreen EngineBench
+
+#include "common/Inputs.h"
+#include "common/Measure.h"
+#include "platform/richtext/FontResolver.h"
+#include "platform/richtext/RichTextEngine.h"
+#include "platform/richtext/TWPRichText.h"
+#include "platform/text/Ansi.h"
+#include "tests/viewer/StepByStepFormFeeds.h"
+#include "viewer/FormFeedPass.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+using platform::richtext::CharAttributes;
+using platform::richtext::RichTextEngine;
+using platform::richtext::TextDocument;
+
+namespace {
+
+constexpr double kMB = 1024.0 * 1024.0;
+constexpr int kRepeats = 3;
+
+CharAttributes viewDefault()
+{
+    CharAttributes attributes;
+    attributes.fontName = "Lucida Console";
+    attributes.sizeHalfPoints = 22;
+    return attributes;
+}
+
+CharAttributes appliedFont()
+{
+    CharAttributes attributes;
+    attributes.fontName = "Arial";
+    attributes.sizeHalfPoints = 20;
+    attributes.bold = true;
+    return attributes;
+}
+
+double best(const std::function<void()>& work, int repeats = kRepeats)
+{
+    double fastest = 1e30;
+    for (int i = 0; i < repeats; ++i)
+        fastest = std::min(fastest, bench::secondsFor(work));
+    return fastest;
+}
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+
+// --- baselines and QTextDocument
+
+long long readAndScan(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    const auto size = static_cast<size_t>(fileSize(path));
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return std::count(bytes.get(), bytes.get() + got, '\r');
+}
+
+void prepare(QTextDocument& document)
+{
+    document.setUndoRedoEnabled(false);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(platform::richtext::qfontFor(viewDefault()));
+    const platform::richtext::PageSettings page;
+    document.setPageSize(QSizeF(page.textWidth() / 15.0, page.textHeight() / 15.0)); // twips at 96 dpi
+}
+
+void loadPlainIntoQt(QTextDocument& document, const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QString text = platform::fromAnsi(file.readAll().toStdString());
+    text.remove(QLatin1Char('\n'));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document.setPlainText(text);
+}
+
+QTextCharFormat formatOf(const CharAttributes& attributes)
+{
+    QTextCharFormat format;
+    format.setFont(platform::richtext::qfontFor(attributes));
+    if (!attributes.autoColour)
+        format.setForeground(QColor::fromRgb(attributes.colour));
+    return format;
+}
+
+// QTextDocument reads no RTF: it gets the same paragraphs and runs through its cursor.
+void buildQtFrom(QTextDocument& document, const TextDocument& source)
+{
+    QTextCursor cursor(&document);
+    std::map<int, QTextCharFormat> formats;
+    for (int p = 0; p < source.paragraphCount(); ++p) {
+        if (p > 0)
+            cursor.insertBlock();
+        const auto text = source.text(p);
+        const auto runs = source.runs(p);
+        for (size_t r = 0; r < runs.size(); ++r) {
+            const size_t end = r + 1 < runs.size() ? static_cast<size_t>(runs[r + 1].start) : text.size();
+            auto found = formats.find(runs[r].attr);
+            if (found == formats.end())
+                found = formats.emplace(runs[r].attr, formatOf(source.attributes().at(runs[r].attr))).first;
+            cursor.insertText(platform::fromAnsi(text.substr(static_cast<size_t>(runs[r].start), end - static_cast<size_t>(runs[r].start))),
+                              found->second);
+        }
+    }
+}
+
+int qtLastCaretLine(QTextDocument& document)
+{
+    const QTextBlock block = document.lastBlock();
+    return block.firstLineNumber() + block.layout()->lineForTextPosition(block.length() - 1).lineNumber();
+}
+
+void applyFontInQt(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(formatOf(appliedFont()));
+}
+
+// --- our engine
+
+void loadOurs(RichTextEngine& engine, const QString& path)
+{
+    engine.setDefaultAttributes(viewDefault());
+    engine.clear();
+    engine.loadFile(path);
+}
+
+void applyFontInOurs(RichTextEngine& engine)
+{
+    engine.selectAll();
+    engine.applyToSelection(appliedFont());
+    engine.cancelSelection();
+}
+
+// --- the form-feed pass
+
+struct Outcome {
+    std::vector<std::pair<std::string, bool>> paragraphs;
+    int pages = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcomeOf(platform::TWPRichText& view)
+{
+    Outcome outcome;
+    const auto& document = view.engine().document();
+    for (int p = 0; p < document.paragraphCount(); ++p)
+        outcome.paragraphs.emplace_back(std::string(document.text(p)), document.newPageBefore(p));
+    outcome.pages = view.NumberOfPages();
+    return outcome;
+}
+
+int formFeedParagraphs(platform::TWPRichText& view)
+{
+    int count = 0;
+    for (int p = 0; p < view.Paragraphs().Count(); ++p)
+        count += view.Paragraphs().IsFormFeed(p);
+    return count;
+}
+
+// --- peak memory, in a child process per engine
+
+long long peakAbove(const std::function<void()>& warmUp, const std::function<void()>& work)
+{
+    warmUp();
+    const long long empty = bench::residentBytes();
+    bench::resetPeakResident();
+    work();
+    return bench::peakResidentBytes() - empty;
+}
+
+int childPeak(const QString& which, const QString& path)
+{
+    const QString tiny = path + ".tiny.txt";
+    QFile(tiny).open(QIODevice::WriteOnly);
+    long long peak = 0;
+    if (which == "ours") {
+        RichTextEngine engine;
+        peak = peakAbove([&] { loadOurs(engine, tiny); engine.numberOfPages(); },
+                         [&] { loadOurs(engine, path); engine.numberOfPages(); engine.lineOfPosition(engine.textLength()); });
+    } else {
+        QTextDocument warm;
+        prepare(warm);
+        peak = peakAbove([&] { loadPlainIntoQt(warm, tiny); warm.pageCount(); }, [&] {
+            QTextDocument document;
+            prepare(document);
+            loadPlainIntoQt(document, path);
+            document.pageCount();
+            qtLastCaretLine(document);
+        });
+    }
+    std::printf("%lld\n", peak);
+    return 0;
+}
+
+long long measurePeak(const QString& which, const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--peak", which, path});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// --- reporting
+
+void row(const char* what, double ours, double theirs)
+{
+    if (theirs > 0)
+        std::printf("  %-44s %10.3f s %10.3f s %9.1fx\n", what, ours, theirs, theirs / ours);
+    else
+        std::printf("  %-44s %10.3f s %12s %10s\n", what, ours, "-", "-");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == "--peak")
+        return childPeak(args[2], args[3]);
+
+    QTemporaryDir dir;
+    std::printf("generating inputs...\n");
+    const QString plain = write(dir, "plain.txt", bench::plainText(250000));
+    const QString formatted = write(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
+    const int base = 10 * 1024 * 1024;
+    std::vector<QString> paged;
+    for (int scale : {1, 2, 4})
+        paged.push_back(write(dir, QString("paged%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) * scale, 20000 * scale)));
+    std::vector<QString> pagedSmall;
+    for (int scale : {1, 2})
+        pagedSmall.push_back(write(dir, QString("small%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) / 40 * scale, 500 * scale)));
+
+    // --- the 10 MB plain text
+    const double plainMB = fileSize(plain) / kMB;
+    std::printf("\nplain text: %.1f MB, 250000 lines\n", plainMB);
+    std::printf("  %-44s %12s %12s %10s\n", "", "ours", "QTextDoc", "ratio");
+    long long carriageReturns = 0;
+    const double scan = best([&] { carriageReturns = readAndScan(plain); });
+
+    RichTextEngine engine;
+    int pages = 0;
+    const double oursLoad = best([&] {
+        loadOurs(engine, plain);
+        pages = engine.numberOfPages();
+    });
+    const double oursRelayout = best([&] {
+        engine.setWrapWidth(engine.wrapWidth() - 1);
+        engine.setWrapWidth(engine.wrapWidth() + 1);
+        engine.numberOfPages();
+    });
+    int lastLine = 0;
+    const double oursCaret = best([&] { lastLine = engine.lineOfPosition(engine.textLength()); });
+    const double oursApply = best([&] {
+        applyFontInOurs(engine);
+        engine.numberOfPages();
+    });
+
+    QTextDocument qt;
+    prepare(qt);
+    int qtPages = 0;
+    const double qtLoad = bench::secondsFor([&] {
+        loadPlainIntoQt(qt, plain);
+        qtPages = qt.pageCount();
+    });
+    int qtLine = 0;
+    const double qtCaret = bench::secondsFor([&] { qtLine = qtLastCaretLine(qt); });
+    const double qtApply = bench::secondsFor([&] {
+        applyFontInQt(qt);
+        qt.pageCount();
+    });
+    row("load + layout + page count", oursLoad, qtLoad);
+    row("layout again + page count", oursRelayout, 0);
+    row("caret line of the last position", oursCaret, qtCaret);
+    row("font on the whole text + layout", oursApply, qtApply);
+    std::printf("  %-44s %10.3f s   (%lld CRs)\n", "read the file and count CRs", scan, carriageReturns);
+    std::printf("  pages: ours %d, QTextDocument %d; last caret line: ours %d, QTextDocument %d\n", pages, qtPages,
+                lastLine, qtLine);
+
+    // --- the formatted RTF
+    const double rtfMB = fileSize(formatted) / kMB;
+    std::printf("\nformatted RTF: %.1f MB\n", rtfMB);
+    int rtfPages = 0;
+    const double rtfLoad = best([&] {
+        loadOurs(engine, formatted);
+        rtfPages = engine.numberOfPages();
+    });
+    QTextDocument qtRtf;
+    prepare(qtRtf);
+    int qtRtfPages = 0;
+    const double qtRtfLoad = bench::secondsFor([&] {
+        buildQtFrom(qtRtf, engine.document());
+        qtRtfPages = qtRtf.pageCount();
+    });
+    row("load + layout + page count (Qt: build)", rtfLoad, qtRtfLoad);
+    const double rtfCaret = best([&] { engine.lineOfPosition(engine.textLength()); });
+    const double qtRtfCaret = bench::secondsFor([&] { qtLastCaretLine(qtRtf); });
+    row("caret line of the last position", rtfCaret, qtRtfCaret);
+    const double rtfApply = best([&] {
+        applyFontInOurs(engine);
+        engine.numberOfPages();
+    });
+    const double qtRtfApply = bench::secondsFor([&] {
+        applyFontInQt(qtRtf);
+        qtRtf.pageCount();
+    });
+    row("font on the whole text + layout", rtfApply, qtRtfApply);
+    std::printf("  pages: ours %d, QTextDocument %d\n", rtfPages, qtRtfPages);
+
+    // --- the form-feed pass
+    std::printf("\nform-feed pass (ours, one forward pass)\n");
+    std::printf("  %-12s %8s %10s %12s %12s %12s %8s\n", "input", "MB", "form feeds", "load+layout", "pass",
+                "pass ms/MB", "pages");
+    for (size_t i = 0; i < paged.size(); ++i) {
+        platform::TWPRichText view;
+        const double load = bench::secondsFor([&] {
+            view.LoadDocument(paged[i]);
+            view.NumberOfPages();
+        });
+        const int formFeeds = formFeedParagraphs(view);
+        const double pass = bench::secondsFor([&] {
+            convertFormFeeds(view);
+            view.NumberOfPages();
+        });
+        const double mb = fileSize(paged[i]) / kMB;
+        std::printf("  %-12s %8.1f %10d %10.3f s %10.3f s %12.2f %8d\n", qPrintable(QString("%1x").arg(1 << i)), mb,
+                    formFeeds, load, pass, pass * 1000 / mb, view.NumberOfPages());
+    }
+    std::printf("\nform-feed pass against the step-by-step pass on small inputs\n");
+    std::printf("  %-12s %8s %10s %12s %14s %9s %10s\n", "input", "MB", "form feeds", "ours", "step by step", "ratio",
+                "identical");
+    for (size_t i = 0; i < pagedSmall.size(); ++i) {
+        platform::TWPRichText ours;
+        platform::TWPRichText stepwise;
+        ours.LoadDocument(pagedSmall[i]);
+        stepwise.LoadDocument(pagedSmall[i]);
+        const int formFeeds = formFeedParagraphs(ours);
+        const double fast = bench::secondsFor([&] {
+            convertFormFeeds(ours);
+            ours.NumberOfPages();
+        });
+        const double slow = bench::secondsFor([&] {
+            convertFormFeedsStepByStep(stepwise);
+            stepwise.NumberOfPages();
+        });
+        std::printf("  %-12s %8.2f %10d %10.4f s %12.3f s %8.0fx %10s\n", qPrintable(QString("1/%1").arg(40 / (1 << i))),
+                    fileSize(pagedSmall[i]) / kMB, formFeeds, fast, slow, slow / fast,
+                    outcomeOf(ours) == outcomeOf(stepwise) ? "yes" : "NO");
+    }
+
+    // --- memory
+    const long long fileBytes = fileSize(plain);
+    const long long oursPeak = measurePeak("ours", plain);
+    const long long qtPeak = measurePeak("qt", plain);
+    std::printf("\npeak memory above the empty process, plain text of %.1f MB\n", plainMB);
+    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursPeak / kMB,
+                double(oursPeak) / fileBytes, qtPeak / kMB, double(qtPeak) / fileBytes);
+
+    std::printf("\ntargets\n");
+    std::printf("  load+layout+pages vs QTextDocument: %.1fx faster (target 20x)\n", qtLoad / oursLoad);
+    std::printf("  load+layout+pages vs read and scan: %.1fx the time (target at most 10x)\n", oursLoad / scan);
+    std::printf("  peak memory: %.2fx the file size (target under 3x)\n", double(oursPeak) / fileBytes);
+    return 0;
+}
