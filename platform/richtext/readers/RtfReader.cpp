@@ -71,6 +71,7 @@ private:
     GroupState state_;
     std::vector<GroupState> saved_;
     size_t unsavedDepth_ = 0;
+    bool groupSeen_ = false;
     RtfFontTable fonts_;
     RtfColourTable colours_;
     unsigned tablesRevision_ = 0;
@@ -117,6 +118,7 @@ void RtfReader::read(std::string_view content)
 
 void RtfReader::openGroup()
 {
+    groupSeen_ = true;
     pendingSkip_ = 0;
     if (saved_.size() < kMaxSavedGroups)
         saved_.push_back(state_);
@@ -277,6 +279,9 @@ void RtfReader::character(unsigned char c)
 
 void RtfReader::characters(std::string_view chars)
 {
+    // Blanks before the document's opening brace are not part of its text.
+    if (!groupSeen_ && chars.find_first_not_of(" \t\b\r\n") == std::string_view::npos)
+        return;
     const size_t skipped = std::min(static_cast<size_t>(pendingSkip_), chars.size());
     chars.remove_prefix(skipped);
     pendingSkip_ -= static_cast<int>(skipped);
