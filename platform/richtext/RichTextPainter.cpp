@@ -127,10 +127,21 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
     run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(attributes.underline);
-    run.setStrikeOut(attributes.strikeOut);
-    painter.setPen(textColour(attributes, segment.selected, palette));
+    const QColor colour = textColour(attributes, segment.selected, palette);
+    painter.setPen(colour);
     painter.drawGlyphRun(QPointF(), run);
+
+    // Qt would draw a glyph run's decorations from the run's origin, not from its glyphs, so
+    // the lines are drawn here across the segment's own edges.
+    if (!attributes.underline && !attributes.strikeOut)
+        return;
+    const double left = frame.x(edges[static_cast<size_t>(segment.from - line.start)]);
+    const double right = frame.x(edges[static_cast<size_t>(segment.to - line.start)]);
+    const double thickness = std::max(1.0, font.lineThickness());
+    if (attributes.underline)
+        painter.fillRect(QRectF(left, baseline + font.underlinePosition(), right - left, thickness), colour);
+    if (attributes.strikeOut)
+        painter.fillRect(QRectF(left, baseline - font.xHeight() / 2, right - left, thickness), colour);
 }
 
 void RichTextPainter::paintCaret(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,

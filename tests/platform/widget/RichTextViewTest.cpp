@@ -113,6 +113,38 @@ TEST_F(ViewFixture, PaintsTextInItsColourAndTheSelectionInTheHighlight)
     EXPECT_EQ(countPixels(view.viewport(), isRed), 0);   // selected text takes the highlight's text colour
 }
 
+TEST_F(ViewFixture, UnderlineAndStrikeOutStayUnderTheirOwnCharacters)
+{
+    setParagraphs({"plain "});
+    TextDocument& document = view.engine().document();
+    CharAttributes marked = document.attributes().at(document.runs(0).front().attr);
+    marked.autoColour = false;
+    marked.colour = qRgb(255, 0, 0);
+    marked.underline = true;
+    marked.strikeOut = true;
+    document.append("MARKED", document.attributes().intern(marked));
+    view.engine().documentChanged();
+    view.refresh();
+
+    const int runStart = pointOf(6).x();
+    const int runEnd = pointOf(12).x();
+    const QImage image = view.viewport()->grab().toImage();
+    int leftmost = image.width();
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 90 && c.blue() < 90) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    ASSERT_GE(rightmost, 0);
+    EXPECT_GE(leftmost, runStart - 1);
+    EXPECT_LE(rightmost, runEnd + 1);
+    EXPECT_GE(rightmost - leftmost, (runEnd - runStart) * 9 / 10) << "the lines span the run";
+}
+
 TEST_F(ViewFixture, OffersBothScrollBarsASingleBorderAndTheIBeam)
 {
     EXPECT_NE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
