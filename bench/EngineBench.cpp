@@ -243,9 +243,9 @@ long long measurePeak(const QString& which, const QString& path)
 void row(const char* what, double ours, double theirs)
 {
     if (theirs > 0)
-        std::printf("  %-44s %10.3f s %10.3f s %9.1fx\n", what, ours, theirs, theirs / ours);
+        std::printf("  %-44s %11.3f ms %11.3f ms %9.1fx\n", what, ours * 1000, theirs * 1000, theirs / ours);
     else
-        std::printf("  %-44s %10.3f s %12s %10s\n", what, ours, "-", "-");
+        std::printf("  %-44s %11.3f ms %14s %10s\n", what, ours * 1000, "-", "-");
 }
 
 } // namespace
@@ -272,7 +272,7 @@ int main(int argc, char** argv)
     // --- the 10 MB plain text
     const double plainMB = fileSize(plain) / kMB;
     std::printf("\nplain text: %.1f MB, 250000 lines\n", plainMB);
-    std::printf("  %-44s %12s %12s %10s\n", "", "ours", "QTextDoc", "ratio");
+    std::printf("  %-44s %14s %14s %10s\n", "", "ours", "QTextDoc", "ratio");
     long long carriageReturns = 0;
     const double scan = best([&] { carriageReturns = readAndScan(plain); });
 
@@ -297,21 +297,21 @@ int main(int argc, char** argv)
     QTextDocument qt;
     prepare(qt);
     int qtPages = 0;
-    const double qtLoad = bench::secondsFor([&] {
-        loadPlainIntoQt(qt, plain);
-        qtPages = qt.pageCount();
-    });
+    const double qtRead = bench::secondsFor([&] { loadPlainIntoQt(qt, plain); });
+    const double qtLayout = bench::secondsFor([&] { qtPages = qt.pageCount(); });
+    const double qtLoad = qtRead + qtLayout;
     int qtLine = 0;
     const double qtCaret = bench::secondsFor([&] { qtLine = qtLastCaretLine(qt); });
     const double qtApply = bench::secondsFor([&] {
         applyFontInQt(qt);
         qt.pageCount();
     });
+    row("load (ours: total less layout)", oursLoad - oursRelayout, qtRead);
+    row("layout + page count", oursRelayout, qtLayout);
     row("load + layout + page count", oursLoad, qtLoad);
-    row("layout again + page count", oursRelayout, 0);
     row("caret line of the last position", oursCaret, qtCaret);
     row("font on the whole text + layout", oursApply, qtApply);
-    std::printf("  %-44s %10.3f s   (%lld CRs)\n", "read the file and count CRs", scan, carriageReturns);
+    std::printf("  %-44s %11.3f ms   (%lld CRs)\n", "read the file and count CRs", scan * 1000, carriageReturns);
     std::printf("  pages: ours %d, QTextDocument %d; last caret line: ours %d, QTextDocument %d\n", pages, qtPages,
                 lastLine, qtLine);
 

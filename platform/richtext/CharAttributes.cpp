@@ -13,13 +13,15 @@ int AttributePool::intern(const CharAttributes& attributes)
     CharAttributes key = attributes;
     if (key.autoColour)
         key.colour = 0;
+    if (last_ >= 0 && entries_[static_cast<size_t>(last_)] == key)
+        return last_;
     const auto found = ids_.constFind(key);
     if (found != ids_.constEnd())
-        return *found;
-    const int id = static_cast<int>(entries_.size());
+        return last_ = *found;
+    last_ = static_cast<int>(entries_.size());
     entries_.push_back(key);
-    ids_.insert(key, id);
-    return id;
+    ids_.insert(key, last_);
+    return last_;
 }
 
 } // namespace platform::richtext

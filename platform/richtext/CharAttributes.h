@@ -33,6 +33,7 @@ public:
 private:
     std::vector<CharAttributes> entries_;
     QHash<CharAttributes, int> ids_;
+    int last_ = -1;   // readers intern the same attributes many times in a row
 };
 
 } // namespace platform::richtext

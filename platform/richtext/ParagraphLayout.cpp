@@ -93,12 +93,27 @@ bool printableAscii(std::string_view text)
     return outside == 0;
 }
 
-// The common case, one font on one line: for a fixed-pitch font over plain ASCII a product,
-// else a sum over the characters.
+// Advances of characters without tabs, summed four at a time.
+int sumOfAdvances(std::string_view text, const FontMeasure& m)
+{
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    int sums[4] = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (size_t k = 0; k < 4; ++k)
+            sums[k] += m.advance[c[i + k]];
+    for (; i < n; ++i)
+        sums[0] += m.advance[c[i]];
+    return sums[0] + sums[1] + sums[2] + sums[3];
+}
+
+// The common case, one font on one line: plain ASCII needs no tab stops, and a fixed-pitch
+// font not even a sum.
 bool fitsOneLine(const LayoutContext& context, std::string_view text, const FontMeasure& m, int& width)
 {
-    if (m.uniformAdvance > 0 && printableAscii(text)) {
-        width = static_cast<int>(text.size()) * m.uniformAdvance;
+    if (printableAscii(text)) {
+        width = m.uniformAdvance > 0 ? static_cast<int>(text.size()) * m.uniformAdvance : sumOfAdvances(text, m);
         return width <= context.wrapWidth;
     }
     const int tab = context.tabWidth;

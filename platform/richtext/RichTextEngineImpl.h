@@ -14,7 +14,7 @@ struct RichTextEngine::Impl {
     void adopt(TextDocument&& fresh);
     // Tells the callbacks about a new caret line or column.
     void report(RichTextEngine& engine);
-    // The caret and anchor after paragraphs were removed or changed length.
+    // The nearest position within the text.
     int clampPosition(int position);
 
     CharAttributes defaults;

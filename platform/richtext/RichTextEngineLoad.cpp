@@ -29,7 +29,8 @@ void RichTextEngine::loadFile(const QString& path)
     // A loaded text starts from the DefaultFont, as if the view had been cleared first.
     TextDocument fresh(d->defaults);
     if (format == DocumentFormat::RichText) {
-        fresh.reserve(content.size(), 0);
+        // Room that is never filled costs address space only, not memory.
+        fresh.reserve(content.size(), content.size() / 32);
         readRtf(content, fresh, 0);
     } else {
         readPlainText(content, fresh, 0, d->keepFormFeeds);
