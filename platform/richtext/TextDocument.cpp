@@ -90,10 +90,11 @@ void TextDocument::append(std::string_view chars, int attr)
                 runLists_[p.runList - 1].back().attr = attr;
             else
                 p.run.attr = attr;
+        } else if (p.runList) {
+            // Appended in place: a paragraph of many runs must not be copied for each one.
+            runLists_[p.runList - 1].push_back(Run{start, attr});
         } else {
-            std::vector<Run> extended(runs(last).begin(), runs(last).end());
-            extended.push_back(Run{start, attr});
-            setRuns(p, extended);
+            setRuns(p, {p.run, Run{start, attr}});
         }
     }
     text_.append(chars);
