@@ -1,3 +1,4 @@
+#include "ViewFixture.h"
 #include "platform/widgets/WindowUpdateLock.h"
 
 #include <QCoreApplication>
@@ -13,19 +14,7 @@ namespace {
 using platform::LockWindowUpdate;
 using platform::WindowUpdateLock;
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
+using widget_test::PaintCounter;
 
 // A top-level window with one child whose paint events are counted.
 struct Window {
