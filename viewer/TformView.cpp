@@ -98,22 +98,21 @@ void TformView::buildToolBar()
     ToolBar1->setFixedHeight(31);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    auto button = [this](const QIcon& icon, const QString& hint,
-                         const std::function<void(QObject*)>& onClick) {
+    auto button = [this](const QIcon& icon, const QString& hint) {
         QAction* action = ToolBar1->addAction(icon, hint);
         action->setToolTip(hint);
-        connect(action, &QAction::triggered, this, [this, action, onClick] {
-            platform::TApplication::instance().Guard([action, onClick] { onClick(action); });
-        });
         return action;
     };
-    ToolButton1 = button(viewer_pictures::openDocument(), "Open Document",
-                         [this](QObject* sender) { OpenAllFilesClick(sender); });
+    auto onClick = [this](QAction* action, const std::function<void(QObject*)>& handler) {
+        connect(action, &QAction::triggered, this, platform::Guarded([action, handler] { handler(action); }));
+    };
+    ToolButton1 = button(viewer_pictures::openDocument(), "Open Document");
+    onClick(ToolButton1, [this](QObject* sender) { OpenAllFilesClick(sender); });
     ToolButton3 = ToolBar1->addSeparator();
-    TBPrint = button(viewer_pictures::printDocument(), "Print Document", [](QObject*) {});
+    TBPrint = button(viewer_pictures::printDocument(), "Print Document");
     ToolButton6 = ToolBar1->addSeparator();
-    ToolButton7 = button(viewer_pictures::exitViewer(), "Exit File Viewer",
-                         [this](QObject* sender) { Exit1Click(sender); });
+    ToolButton7 = button(viewer_pictures::exitViewer(), "Exit File Viewer");
+    onClick(ToolButton7, [this](QObject* sender) { Exit1Click(sender); });
     TBPrint->setEnabled(false);
     auto* suppressToolTips = new SuppressToolTips(ToolBar1);
     for (QAction* action : {ToolButton1, TBPrint, ToolButton7}) {
