@@ -1,6 +1,7 @@
 #include "SharedReadFile.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/PrefaultMemory.h"
 #include "platform/files/DriveMap.h"
 
 #include <QFile>
@@ -51,7 +52,11 @@ size_t SharedReadFile::readSome(char* into, size_t size)
 std::string SharedReadFile::readAll()
 {
     struct stat info {};
-    std::string content(::fstat(fd_, &info) == 0 ? static_cast<size_t>(info.st_size) : 0, '\0');
+    const size_t size = ::fstat(fd_, &info) == 0 ? static_cast<size_t>(info.st_size) : 0;
+    std::string content;
+    content.reserve(size);
+    prefaultMemory(content.data(), size);
+    content.resize(size);
     size_t got = 0;
     while (got < content.size()) {
         const size_t n = readSome(content.data() + got, content.size() - got);

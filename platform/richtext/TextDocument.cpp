@@ -1,5 +1,7 @@
 #include "TextDocument.h"
 
+#include "platform/core/PrefaultMemory.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,7 +28,9 @@ TextDocument::TextDocument(const CharAttributes& defaults)
 void TextDocument::reserve(size_t characters, size_t paragraphs)
 {
     text_.reserve(characters);
+    prefaultMemory(text_.data(), characters);
     paragraphs_.reserve(paragraphs);
+    prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
 }
 
 void TextDocument::clear(int attr)
