@@ -19,7 +19,6 @@ public:
     QString Filter() const { return filter_; }
     QList<QPair<QString, QString>> FilterEntries() const;
     int FilterIndex() const { return filterIndex_; }     // 1-based; kept from the last choice
-    void SetFilterIndex(int index) { filterIndex_ = index; }
     void SetFileName(const QString& name);               // cut to 260 characters
     QString FileName() const { return fileName_; }
     unsigned Options = 0;

@@ -22,12 +22,6 @@ TMenuItem::~TMenuItem()
         std::erase(parent_->items_, this);
 }
 
-void TMenuItem::SetCaption(const QString& caption)
-{
-    caption_ = caption;
-    UpdateAction();
-}
-
 void TMenuItem::SetEnabled(bool enabled)
 {
     enabled_ = enabled;

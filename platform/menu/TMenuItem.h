@@ -24,7 +24,6 @@ public:
     ~TMenuItem() override;
 
     QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
     QKeySequence ShortCut() const { return shortCut_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -238,17 +238,4 @@ bool RegistryStore::setValue(int64_t key, const QString& name, RegDataType type,
     return upsert.run() && write.commit();
 }
 
-bool RegistryStore::deleteValue(int64_t key, const QString& name)
-{
-    if (!writable())
-        return false;
-    SqliteTransaction write(*db_, SqliteTransaction::Kind::Write);
-    if (!write.began() || !keyWritable(*db_, key))
-        return false;
-    SqliteStatement remove(*db_, "DELETE FROM reg_values WHERE key = ? AND folded = ? RETURNING 1");
-    remove.bind(1, key).bind(2, foldedRegistryName(name));
-    const bool removed = remove.nextRow();
-    return remove.run() && removed && write.commit();
-}
-
 } // namespace platform

@@ -48,7 +48,6 @@ public:
     QStringList valueNames(int64_t key);
     // Refused when the key is read-only or the store cannot be written.
     bool setValue(int64_t key, const QString& name, RegDataType type, const QByteArray& data);
-    bool deleteValue(int64_t key, const QString& name);
 
 private:
     // Empty: a database with nothing in it yet, which becomes ours at the first write.

@@ -189,9 +189,4 @@ void TRegistry::WriteData(const QString& name, RegDataType type, const QByteArra
     d->write(name, type, data);
 }
 
-bool TRegistry::DeleteValue(const QString& name)
-{
-    return d->key && d->access == KEY_ALL_ACCESS && d->store->deleteValue(d->key->id, name);
-}
-
 } // namespace platform

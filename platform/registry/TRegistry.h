@@ -82,8 +82,6 @@ public:
     void WriteData(const QString& name, RegDataType type, const QByteArray& data);
 
     // False when there was no such value or the key may not be written.
-    bool DeleteValue(const QString& name);
-
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -163,12 +163,10 @@ TEST_F(MainMenuTest, MenuBarShowsTheShownItemsWithoutQtShortcuts)
 TEST_F(MainMenuTest, ShownEntriesFollowTheItems)
 {
     OpenAllFiles->SetEnabled(false);
-    OpenAllFiles->SetCaption("&Open file...");
     WordWrap1->SetChecked(true);
     Search1->SetVisible(true);
 
     EXPECT_FALSE(OpenAllFiles->Action()->isEnabled());
-    EXPECT_EQ(OpenAllFiles->Action()->text(), "&Open file...\tCtrl+O");
     EXPECT_TRUE(WordWrap1->Action()->isChecked());
     EXPECT_TRUE(Search1->Action()->isVisible());
 }

@@ -138,7 +138,6 @@ TEST_F(RegistryValues, WritesWithoutAWritableKeyAreRefused)
     ASSERT_TRUE(reader.OpenKey("Software\\Corvanta", false));
     for (TRegistry* target : {&closed, &reader}) {
         EXPECT_THROW(target->WriteInteger("Size", 1), ERegistryException);
-        EXPECT_FALSE(target->DeleteValue("Size"));
         try {
             target->WriteString("Font", "Arial");
             ADD_FAILURE() << "no error";
@@ -147,14 +146,6 @@ TEST_F(RegistryValues, WritesWithoutAWritableKeyAreRefused)
         }
     }
     EXPECT_TRUE(registry.GetValueNames().isEmpty());
-}
-
-TEST_F(RegistryValues, DeleteRemovesOnlyAnExistingValue)
-{
-    registry.WriteString("Font", "Arial");
-    EXPECT_TRUE(registry.DeleteValue("font"));
-    EXPECT_FALSE(registry.ValueExists("Font"));
-    EXPECT_FALSE(registry.DeleteValue("Font"));
 }
 
 } // namespace
