@@ -89,7 +89,6 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
     wrapped_[paragraph] = scratch_;
 }
 
-// Lays out every paragraph and sums the blocks in the same pass.
 void LayoutIndex::rebuild()
 {
     const int count = document_.paragraphCount();
@@ -97,25 +96,15 @@ void LayoutIndex::rebuild()
     entries_.assign(static_cast<size_t>(count), Entry{});
     wrapped_.clear();
     widest_ = 0;
-    blockTotals_.assign(static_cast<size_t>(blocks), Sums{});
-    blockStarts_.assign(static_cast<size_t>(blocks) + 1, Sums{});
-    pageStarts_.assign(static_cast<size_t>(blocks) + 1, PageState{});
     const LayoutContext current = context();
-    for (int block = 0; block < blocks; ++block) {
-        Sums totals;
-        const int end = blockEnd(block);
-        for (int p = blockFirst(block); p < end; ++p) {
-            layOut(p, current);
-            const Entry& entry = entries_[static_cast<size_t>(p)];
-            totals.characters += document_.length(p) + 1;
-            totals.lines += entry.lines;
-            totals.height += entry.height;
-        }
-        const Sums& at = blockStarts_[static_cast<size_t>(block)];
-        blockTotals_[static_cast<size_t>(block)] = totals;
-        blockStarts_[static_cast<size_t>(block) + 1] =
-            Sums{at.characters + totals.characters, at.lines + totals.lines, at.height + totals.height};
-    }
+    for (int p = 0; p < count; ++p)
+        layOut(p, current);
+    blockTotals_.resize(static_cast<size_t>(blocks));
+    for (int block = 0; block < blocks; ++block)
+        blockTotals_[static_cast<size_t>(block)] = blockSums(block);
+    blockStarts_.assign(static_cast<size_t>(blocks) + 1, Sums{});
+    chainStartsFrom(0);
+    pageStarts_.assign(static_cast<size_t>(blocks) + 1, PageState{});
     document_.forgetChanges();
     staleBlocks_.clear();
     pagesKnown_ = 1;
@@ -126,25 +115,35 @@ void LayoutIndex::renewSums()
 {
     std::sort(staleBlocks_.begin(), staleBlocks_.end());
     staleBlocks_.erase(std::unique(staleBlocks_.begin(), staleBlocks_.end()), staleBlocks_.end());
-    for (int block : staleBlocks_) {
-        Sums totals;
-        const int end = blockEnd(block);
-        for (int p = blockFirst(block); p < end; ++p) {
-            const Entry& entry = entries_[static_cast<size_t>(p)];
-            totals.characters += document_.length(p) + 1;
-            totals.lines += entry.lines;
-            totals.height += entry.height;
-        }
-        blockTotals_[static_cast<size_t>(block)] = totals;
-    }
+    for (int block : staleBlocks_)
+        blockTotals_[static_cast<size_t>(block)] = blockSums(block);
     const int first = staleBlocks_.front();
-    for (size_t block = static_cast<size_t>(first); block < blockTotals_.size(); ++block) {
-        const Sums& at = blockStarts_[block];
-        const Sums& add = blockTotals_[block];
-        blockStarts_[block + 1] = Sums{at.characters + add.characters, at.lines + add.lines, at.height + add.height};
-    }
+    chainStartsFrom(first);
     pagesKnown_ = std::min(pagesKnown_, first + 1);
     staleBlocks_.clear();
+}
+
+LayoutIndex::Sums LayoutIndex::blockSums(int block) const
+{
+    Sums totals;
+    const int end = blockEnd(block);
+    for (int p = blockFirst(block); p < end; ++p) {
+        const Entry& entry = entries_[static_cast<size_t>(p)];
+        totals.characters += document_.length(p) + 1;
+        totals.lines += entry.lines;
+        totals.height += entry.height;
+    }
+    return totals;
+}
+
+// The running totals at each block start, from `block` on, after its totals changed.
+void LayoutIndex::chainStartsFrom(int block)
+{
+    for (size_t b = static_cast<size_t>(block); b < blockTotals_.size(); ++b) {
+        const Sums& at = blockStarts_[b];
+        const Sums& add = blockTotals_[b];
+        blockStarts_[b + 1] = Sums{at.characters + add.characters, at.lines + add.lines, at.height + add.height};
+    }
 }
 
 int LayoutIndex::blockContaining(int64_t Sums::*field, int64_t value) const

@@ -66,6 +66,8 @@ private:
     void rebuild();
     void layOut(int paragraph, const LayoutContext& context);
     void renewSums();
+    Sums blockSums(int block) const;
+    void chainStartsFrom(int block);
     void place(PageState& state, bool newPage, int height) const;
     void placeParagraph(PageState& state, int paragraph) const;
     void ensurePagesTo(int block);

@@ -7,9 +7,10 @@
 namespace platform::richtext {
 namespace {
 
-int nextTabStop(int x, int tabWidth)
+// Where the next character starts: a tab goes to the next default tab stop.
+int advanced(int x, unsigned char c, const FontMeasure& m, int tabWidth)
 {
-    return (x / tabWidth + 1) * tabWidth;
+    return c == '\t' ? (x / tabWidth + 1) * tabWidth : x + m.advance[c];
 }
 
 bool isBlank(unsigned char c)
@@ -116,10 +117,9 @@ bool fitsOneLine(const LayoutContext& context, std::string_view text, const Font
         width = m.uniformAdvance > 0 ? static_cast<int>(text.size()) * m.uniformAdvance : sumOfAdvances(text, m);
         return width <= context.wrapWidth;
     }
-    const int tab = context.tabWidth;
     int x = 0;
     for (unsigned char c : text)
-        x = c == '\t' ? nextTabStop(x, tab) : x + m.advance[c];
+        x = advanced(x, c, m, context.tabWidth);
     width = x;
     return x <= context.wrapWidth;
 }
@@ -172,7 +172,7 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
         int i = start;
         for (; i < length; ++i) {
             const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-            const int next = c == '\t' ? nextTabStop(x, tab) : x + fonts.at(i).advance[c];
+            const int next = advanced(x, c, fonts.at(i), tab);
             const bool blank = isBlank(c);
             if (next > context.wrapWidth && i > start && !blank)
                 break;
@@ -204,7 +204,7 @@ std::vector<int> characterEdges(const LayoutContext& context, int paragraph, int
     edges.push_back(x);
     for (int i = start; i < start + length; ++i) {
         const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-        x = c == '\t' ? nextTabStop(x, context.tabWidth) : x + fonts.at(i).advance[c];
+        x = advanced(x, c, fonts.at(i), context.tabWidth);
         edges.push_back(x);
     }
     return edges;

@@ -64,9 +64,7 @@ TextDocument::Paragraph& TextDocument::editable(int paragraph)
         if (changes_.paragraphs.size() > paragraphs_.size())
             structureChanged();
     }
-    Paragraph& p = paragraphs_[static_cast<size_t>(paragraph)];
-    p.state += 2;
-    return p;
+    return paragraphs_[static_cast<size_t>(paragraph)];
 }
 
 void TextDocument::openParagraph()
@@ -141,12 +139,7 @@ int TextDocument::attrAt(int paragraph, int offset) const
 
 bool TextDocument::newPageBefore(int paragraph) const
 {
-    return record(paragraph).state & 1u;
-}
-
-unsigned TextDocument::revision(int paragraph) const
-{
-    return record(paragraph).state >> 1;
+    return record(paragraph).newPageBefore != 0;
 }
 
 void TextDocument::moveTextToEnd(Paragraph& p)
@@ -222,12 +215,6 @@ void TextDocument::setText(int paragraph, std::string_view chars)
     compactText();
 }
 
-void TextDocument::remove(int paragraph)
-{
-    const int one[] = {paragraph};
-    remove(one);
-}
-
 void TextDocument::remove(std::span<const int> ascendingParagraphs)
 {
     if (ascendingParagraphs.empty())
@@ -259,15 +246,7 @@ void TextDocument::remove(std::span<const int> ascendingParagraphs)
 
 void TextDocument::setNewPageBefore(int paragraph, bool flag)
 {
-    Paragraph& p = editable(paragraph);
-    p.state = (p.state & ~1u) | (flag ? 1u : 0u);
-}
-
-void TextDocument::setAttributes(int paragraph, int attr)
-{
-    Paragraph& p = editable(paragraph);
-    dropRunList(p);
-    p.run = Run{0, attr};
+    editable(paragraph).newPageBefore = flag ? 1u : 0u;
 }
 
 void TextDocument::restyle(int paragraph, int from, int to, const std::function<int(int)>& map)

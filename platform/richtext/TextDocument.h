@@ -55,16 +55,11 @@ public:
     // --- editing
     void clear(int attr);                                  // one empty paragraph
     void setText(int paragraph, std::string_view chars);   // keeps the first run's attributes
-    void remove(int paragraph);                            // the last one left becomes empty
-    void remove(std::span<const int> ascendingParagraphs); // several at once, in one pass
+    void remove(std::span<const int> ascendingParagraphs); // in one pass; the last one left becomes empty
     void setNewPageBefore(int paragraph, bool flag);
-    void setAttributes(int paragraph, int attr);           // the whole paragraph, one run
     // Gives characters [from, to) the attributes that `map` makes of theirs; a range that
     // covers a whole paragraph, an empty one included, restyles every run of it.
     void restyle(int paragraph, int from, int to, const std::function<int(int)>& map);
-
-    // Counts changes to a paragraph, so caches can tell when to lay it out again.
-    unsigned revision(int paragraph) const;
 
     const DocumentChanges& changes() const { return changes_; }
     void forgetChanges();
@@ -75,7 +70,7 @@ private:
         uint32_t length = 0;
         Run run;                // the only run while runList is 0
         uint32_t runList = 0;   // 1 + index into runLists_ when there are several runs
-        uint32_t state = 0;     // revision << 1 | new-page-before
+        uint32_t newPageBefore = 0;
     };
 
     const Paragraph& record(int paragraph) const { return paragraphs_[static_cast<size_t>(paragraph)]; }

@@ -62,7 +62,8 @@ TEST(TextDocument, EditsKeepOtherParagraphsWhole)
     document.remove(both);
     ASSERT_EQ(document.paragraphCount(), 1);
     EXPECT_EQ(document.text(0), "a much longer second paragraph");
-    document.remove(0);
+    const int first[] = {0};
+    document.remove(first);
     ASSERT_EQ(document.paragraphCount(), 1);
     EXPECT_EQ(document.text(0), "");
     EXPECT_EQ(document.attrAt(0, 0), bold);
@@ -101,13 +102,12 @@ TEST(TextDocument, ChangesNameTheParagraphsTouched)
     TextDocument document = threeParagraphs(bold);
     EXPECT_TRUE(document.changes().all);
     document.forgetChanges();
-    const unsigned before = document.revision(1);
     document.setNewPageBefore(1, true);
-    document.setAttributes(2, bold);
+    document.setText(2, "changed");
     EXPECT_EQ(document.changes().paragraphs, (std::vector<int>{1, 2}));
-    EXPECT_GT(document.revision(1), before);
     EXPECT_TRUE(document.newPageBefore(1));
-    document.remove(0);
+    const int first[] = {0};
+    document.remove(first);
     EXPECT_TRUE(document.changes().all);
     EXPECT_TRUE(document.newPageBefore(0));
 }
