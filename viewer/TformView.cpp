@@ -154,8 +154,12 @@ void TformView::Exit1Click(QObject*)
     close();
 }
 
+QString FolderPart(const QString& path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
 QString FolderOfPath(const QString& path)
 {
-    const qsizetype cut = path.lastIndexOf('/');
-    return path.left(cut + 1).left(100);
+    return FolderPart(path).left(100);
 }

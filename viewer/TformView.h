@@ -71,7 +71,7 @@ private:
     void buildStatusBar();
     void buildView();
     void openStartupFile(const QString& path, const QString& shownName, const QString& question);
-    void showLoadedFile(const QString& caption, const QString& file, const QString& folder);
+    void showLoadedFile(const QString& file, const QString& folder);
 
     std::unique_ptr<platform::TOpenDialog> openDialog_;
     std::unique_ptr<platform::TFontDialog> fontDialog_;
@@ -81,5 +81,7 @@ extern TformView* formView;
 extern QString ParamFileName;
 extern bool FirstActivation;
 
-// The folder part of a path: up to and including its last delimiter, cut to 100 characters.
+// The folder part of a path: up to and including its last delimiter.
+QString FolderPart(const QString& path);
+// The folder remembered for a path: its folder part cut to 100 characters.
 QString FolderOfPath(const QString& path);

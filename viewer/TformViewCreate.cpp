@@ -8,18 +8,12 @@ namespace {
 
 constexpr const char* kSiblingPrograms[] = {"Quorl.exe", "QZ.exe"};
 
-QString programFolder()
-{
-    const QString exe = platform::TApplication::instance().ExeName();
-    return exe.left(exe.lastIndexOf('/') + 1);
-}
-
 } // namespace
 
 void TformView::FormCreate(QObject*)
 {
     platform::TApplication& application = platform::TApplication::instance();
-    const QString folder = programFolder();
+    const QString folder = FolderPart(application.ExeName());
     for (const char* sibling : kSiblingPrograms) {
         if (platform::FileExists(folder + sibling)) {
             application.SetTitle("Torvessa File Viewer");
@@ -27,7 +21,7 @@ void TformView::FormCreate(QObject*)
         }
     }
 
-    ParamFileName = application.ParamCount() >= 1 ? application.ParamStr(1) : QString();
+    ParamFileName = application.ParamStr(1);
 
     // The flag is set however the file and the start folder fare, so the stored settings
     // are restored at the first activation on every start.

@@ -12,7 +12,7 @@ void TformView::OpenAllFilesClick(QObject*)
     if (!CurrentDir.isEmpty())
         OpenDialog1->SetInitialDir(CurrentDir + "/");
     OpenDialog1->SetFilter("All files (*.*)|*.*|Text files (*.TXT)|*.TXT");
-    OpenDialog1->SetFileName(application.ParamCount() >= 1 ? application.ParamStr(1) : QString());
+    OpenDialog1->SetFileName(application.ParamStr(1));
     if (!OpenDialog1->Execute()) {
         Find1->SetEnabled(false);
         return;
@@ -22,7 +22,7 @@ void TformView::OpenAllFilesClick(QObject*)
     MainwpText->LoadDocument(path);
     ApplyViewFont();
     ConvertFormFeeds();
-    showLoadedFile("File Viewer - " + path, path, FolderOfPath(path));
+    showLoadedFile(path, FolderOfPath(path));
     application.ProcessMessages();
     MainwpText->MoveCaretToPosition(1);
     MainwpText->ReformatAll();
@@ -44,7 +44,7 @@ void TformView::openStartupFile(const QString& path, const QString& shownName, c
 {
     if (platform::FileExists(path)) {
         MainwpText->LoadDocument(path);
-        showLoadedFile("File Viewer - " + shownName, shownName, "C:");
+        showLoadedFile(shownName, "C:");
         return;
     }
     if (platform::MessageDlg(question, platform::mtInformation, {platform::mbYes, platform::mbNo})
@@ -56,9 +56,9 @@ void TformView::openStartupFile(const QString& path, const QString& shownName, c
     OpenAllFilesClick(this);
 }
 
-void TformView::showLoadedFile(const QString& caption, const QString& file, const QString& folder)
+void TformView::showLoadedFile(const QString& file, const QString& folder)
 {
-    setWindowTitle(caption);
+    setWindowTitle("File Viewer - " + file);
     SetPrintEnabled(true);
     CurrentFile = file;
     CurrentDir = folder;
