@@ -28,13 +28,10 @@ void RichTextEngine::loadFile(const QString& path)
 
     // A loaded text starts from the DefaultFont, as if the view had been cleared first.
     TextDocument fresh(d->defaults);
-    if (format == DocumentFormat::RichText) {
-        // Room that is never filled costs address space only, not memory.
-        fresh.reserve(content.size(), content.size() / 32);
+    if (format == DocumentFormat::RichText)
         readRtf(content, fresh, 0);
-    } else {
+    else
         readPlainText(content, fresh, 0, d->keepFormFeeds);
-    }
     std::string().swap(content);
     if (fresh.newPageBefore(0))
         fresh.setNewPageBefore(0, false);

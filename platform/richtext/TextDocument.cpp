@@ -25,12 +25,14 @@ TextDocument::TextDocument(const CharAttributes& defaults)
     clear(pool_.intern(defaults));
 }
 
-void TextDocument::reserve(size_t characters, size_t paragraphs)
+void TextDocument::reserve(size_t characters, size_t paragraphs, bool willFill)
 {
     text_.reserve(characters);
-    prefaultMemory(text_.data(), characters);
     paragraphs_.reserve(paragraphs);
-    prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
+    if (willFill) {
+        prefaultMemory(text_.data(), characters);
+        prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
+    }
 }
 
 void TextDocument::clear(int attr)

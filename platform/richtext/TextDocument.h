@@ -39,7 +39,9 @@ public:
     const AttributePool& attributes() const { return pool_; }
 
     // --- building, used by the readers: text goes to the last paragraph
-    void reserve(size_t characters, size_t paragraphs);
+    // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
+    // is mapped at once.
+    void reserve(size_t characters, size_t paragraphs, bool willFill);
     void append(std::string_view chars, int attr);
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page

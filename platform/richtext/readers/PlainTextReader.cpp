@@ -46,7 +46,7 @@ void readPlainText(std::string_view content, TextDocument& document, int attr, b
 {
     content = content.substr(0, find(content, '\0'));
     // Growing the document step by step costs more than this extra pass on large files.
-    document.reserve(content.size(), countOf(content, '\r') + 1);
+    document.reserve(content.size(), countOf(content, '\r') + 1, true);
     while (!content.empty()) {
         const size_t lineEnd = find(content, '\r');
         appendLine(content.substr(0, lineEnd), document, attr, keepFormFeeds);

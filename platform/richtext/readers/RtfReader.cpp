@@ -387,6 +387,8 @@ CharAttributes RtfReader::resolve() const
 
 void readRtf(std::string_view content, TextDocument& document, int attr)
 {
+    // An upper bound: room never filled costs address space only, not memory.
+    document.reserve(content.size(), content.size() / 32, false);
     RtfReader(document, attr).read(content);
 }
 
