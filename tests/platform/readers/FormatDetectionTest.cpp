@@ -21,15 +21,15 @@ std::ostream& operator<<(std::ostream& out, const FormatCase& c)
 
 std::string withTagAt(size_t offset, const std::string& tag) { return std::string(offset, ' ') + tag; }
 
-class FormatByExtension : public testing::TestWithParam<FormatCase> {};
-class FormatByContent : public testing::TestWithParam<FormatCase> {};
+// The extension decides whatever the content; other names are decided by the content.
+class FormatDetection : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatByExtension, ExtensionDecidesWhateverTheContent)
+TEST_P(FormatDetection, ChoosesTheReader)
 {
     EXPECT_EQ(detectFormat(GetParam().path, GetParam().content), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FormatByExtension, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ByExtension, FormatDetection, testing::Values(
     FormatCase{"/data/letter.rtf", "plain words", DocumentFormat::RichText},
     FormatCase{"/data/LETTER.RTF", "<p>", DocumentFormat::RichText},
     FormatCase{"/data/old.Doc", "plain words", DocumentFormat::RichText},
@@ -39,12 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, FormatByExtension, testing::Values(
     FormatCase{"/data/NOTES.TxT", "<html>", DocumentFormat::PlainText},
     FormatCase{"/data/archive.txt.rtf", "x", DocumentFormat::RichText}));
 
-TEST_P(FormatByContent, ContentDecidesForOtherExtensions)
-{
-    EXPECT_EQ(detectFormat(GetParam().path, GetParam().content), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Readers, FormatByContent, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ByContent, FormatDetection, testing::Values(
     FormatCase{"/data/CONFIG.SYS", "{\\rtf1 x}", DocumentFormat::RichText},
     FormatCase{"/data/noext", " \t\b\r\n\b {\\rtf1 x}", DocumentFormat::RichText},
     FormatCase{"/data/noext", "x{\\rtf1 x}", DocumentFormat::PlainText},
