@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RichTextWidget.h"
+#include "platform/richtext/view/RichTextWidget.h"
 #include "platform/core/TFont.h"
 
 #include <QString>

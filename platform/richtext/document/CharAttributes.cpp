@@ -1,4 +1,4 @@
-#include "CharAttributes.h"
+#include "platform/richtext/document/CharAttributes.h"
 
 namespace platform::richtext {
 

@@ -1,4 +1,4 @@
-#include "LayoutIndex.h"
+#include "platform/richtext/layout/LayoutIndex.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/richtext/RichTextWidget.h"
+#include "platform/richtext/view/RichTextWidget.h"
 
 #include <QEvent>
 #include <QObject>

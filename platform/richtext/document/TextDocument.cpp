@@ -1,4 +1,4 @@
-#include "TextDocument.h"
+#include "platform/richtext/document/TextDocument.h"
 
 #include "platform/core/PrefaultMemory.h"
 

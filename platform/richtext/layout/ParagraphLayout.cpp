@@ -1,4 +1,4 @@
-#include "ParagraphLayout.h"
+#include "platform/richtext/layout/ParagraphLayout.h"
 
 #include <algorithm>
 #include <cstdint>

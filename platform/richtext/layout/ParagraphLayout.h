@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FontResolver.h"
-#include "TextDocument.h"
+#include "platform/richtext/layout/FontResolver.h"
+#include "platform/richtext/document/TextDocument.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RichTextEngine.h"
-#include "RichTextPainter.h"
+#include "platform/richtext/RichTextEngine.h"
+#include "platform/richtext/render/RichTextPainter.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,7 +1,7 @@
-#include "RichTextPainter.h"
+#include "platform/richtext/render/RichTextPainter.h"
 
-#include "FontResolver.h"
-#include "RichTextEngine.h"
+#include "platform/richtext/layout/FontResolver.h"
+#include "platform/richtext/RichTextEngine.h"
 #include "platform/text/Ansi.h"
 
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "ViewFixture.h"
+#include "tests/platform/richtext/view/ViewFixture.h"
 #include "platform/widgets/WindowUpdateLock.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharAttributes.h"
+#include "platform/richtext/document/CharAttributes.h"
 
 #include <cstdint>
 #include <functional>

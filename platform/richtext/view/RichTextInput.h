@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RichTextEngine.h"
+#include "platform/richtext/RichTextEngine.h"
 
 #include <Qt>
 #include <optional>

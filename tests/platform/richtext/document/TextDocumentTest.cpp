@@ -1,4 +1,4 @@
-#include "platform/richtext/TextDocument.h"
+#include "platform/richtext/document/TextDocument.h"
 
 #include <gtest/gtest.h>
 

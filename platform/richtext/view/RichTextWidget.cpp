@@ -1,6 +1,6 @@
-#include "RichTextWidget.h"
+#include "platform/richtext/view/RichTextWidget.h"
 
-#include "RichTextInput.h"
+#include "platform/richtext/view/RichTextInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParagraphLayout.h"
+#include "platform/richtext/layout/ParagraphLayout.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "FontResolver.h"
+#include "platform/richtext/layout/FontResolver.h"
 
 #include "platform/text/Ansi.h"
 

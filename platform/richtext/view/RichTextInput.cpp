@@ -1,4 +1,4 @@
-#include "RichTextInput.h"
+#include "platform/richtext/view/RichTextInput.h"
 
 #include "platform/text/Ansi.h"
 

@@ -1,4 +1,4 @@
-#include "platform/richtext/FontResolver.h"
+#include "platform/richtext/layout/FontResolver.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
