@@ -14,23 +14,26 @@ QString twoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
+// A day or month written by a run of one letter (its number), two (two digits) or more.
+QString number(int value, qsizetype count)
+{
+    return count == 1 ? QString::number(value) : twoDigits(value);
+}
+
+QLocale::FormatType nameFormat(qsizetype count)
+{
+    return count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+}
+
 // One run of a pattern letter, such as "dd" or "yyyy", written for the date.
 QString dateField(QChar letter, qsizetype count, const QDate& date)
 {
     const QLocale locale;
     switch (letter.toLower().unicode()) {
     case u'd':
-        if (count == 1)
-            return QString::number(date.day());
-        if (count == 2)
-            return twoDigits(date.day());
-        return locale.dayName(date.dayOfWeek(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+        return count <= 2 ? number(date.day(), count) : locale.dayName(date.dayOfWeek(), nameFormat(count));
     case u'm':
-        if (count == 1)
-            return QString::number(date.month());
-        if (count == 2)
-            return twoDigits(date.month());
-        return locale.monthName(date.month(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+        return count <= 2 ? number(date.month(), count) : locale.monthName(date.month(), nameFormat(count));
     case u'y':
         return count <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year()).rightJustified(4, u'0');
     }
