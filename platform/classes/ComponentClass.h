@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -70,8 +72,7 @@ TPublishedProperty PublishedField(const QString& name, V T::*field, std::optiona
     return property;
 }
 
-// The constructor that takes the owner, for a class whose constructor takes a widget or an
-// object as owner.
+// The class's constructor that takes the owner, a widget for a control.
 template <class T>
 std::function<QObject*(QObject*)> ConstructorOf()
 {
