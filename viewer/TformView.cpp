@@ -84,6 +84,7 @@ void TformView::buildMenu()
     OpenAutoexec->OnClick = [this](QObject* sender) { OpenAutoexecClick(sender); };
     OpenConfig->OnClick = [this](QObject* sender) { OpenConfigClick(sender); };
     Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
+    Contents1->OnClick = [this](QObject* sender) { Contents1Click(sender); };
     MainMenu1->Rebuild();
 }
 

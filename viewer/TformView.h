@@ -55,6 +55,7 @@ public:
     void OpenConfigClick(QObject* Sender);
     void OpenAutoexecClick(QObject* Sender);
     void Exit1Click(QObject* Sender);
+    void Contents1Click(QObject* Sender);
 
     void ApplyViewFont();
     void ConvertFormFeeds();

@@ -1,9 +1,12 @@
 #include "TformView.h"
 #include "platform/app/TApplication.h"
+#include "support/StartupSettings.h"
 
 int main(int argc, char** argv)
 {
     platform::QtApplication qtApplication(argc, argv);
+    StartupDateSettings();
+    RegisterGridButton();
     platform::TApplication::instance().SetTitle("Corvanta File Viewer");
     {
         TformView mainWindow;
