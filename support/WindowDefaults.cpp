@@ -3,6 +3,7 @@
 #include "platform/registry/TRegistry.h"
 
 #include <QWidget>
+#include <functional>
 
 using namespace platform;
 
@@ -66,16 +67,19 @@ void RestoreWindowDefaults(QWidget& form)
     registry.SetRootKey(HKEY_CURRENT_USER);
     if (!registry.OpenKey(windowDefaultsKey(form), false))
         return;
+    // A maximized window that is moved or resized stops being maximized, so one keeps the
+    // bounds it has: those stored with a maximized window are its maximized bounds anyway.
+    auto applyBound = [&form, &registry](const char* name, const std::function<void(int)>& apply) {
+        const int value = registry.ReadInteger(name);
+        if (!(form.windowState() & Qt::WindowMaximized))
+            apply(value);
+    };
     try {
         applyStateCode(form, registry.ReadInteger("State"));
-        const int left = registry.ReadInteger("Left");
-        form.move(left, form.frameGeometry().top());
-        const int top = registry.ReadInteger("Top");
-        form.move(form.frameGeometry().left(), top);
-        const int height = registry.ReadInteger("Height");
-        form.resize(form.width(), height - frameExtent(form).height());
-        const int width = registry.ReadInteger("Width");
-        form.resize(width - frameExtent(form).width(), form.height());
+        applyBound("Left", [&form](int left) { form.move(left, form.frameGeometry().top()); });
+        applyBound("Top", [&form](int top) { form.move(form.frameGeometry().left(), top); });
+        applyBound("Height", [&form](int height) { form.resize(form.width(), height - frameExtent(form).height()); });
+        applyBound("Width", [&form](int width) { form.resize(width - frameExtent(form).width(), form.height()); });
     } catch (const Exception&) {
         // What was applied before the first value that could not be read stays.
     }
