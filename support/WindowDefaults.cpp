@@ -74,8 +74,13 @@ void RestoreWindowDefaults(QWidget& form)
         if (!(form.windowState() & Qt::WindowMaximized))
             apply(value);
     };
+    // A minimized window drops bounds given to it, so it is minimized once they are applied
+    // and comes back to them when restored.
+    int state = 0;
     try {
-        applyStateCode(form, registry.ReadInteger("State"));
+        state = registry.ReadInteger("State");
+        if (state != kMinimized)
+            applyStateCode(form, state);
         applyBound("Left", [&form](int left) { form.move(left, form.frameGeometry().top()); });
         applyBound("Top", [&form](int top) { form.move(form.frameGeometry().left(), top); });
         applyBound("Height", [&form](int height) { form.resize(form.width(), height - frameExtent(form).height()); });
@@ -83,4 +88,6 @@ void RestoreWindowDefaults(QWidget& form)
     } catch (const Exception&) {
         // What was applied before the first value that could not be read stays.
     }
+    if (state == kMinimized)
+        applyStateCode(form, kMinimized);
 }

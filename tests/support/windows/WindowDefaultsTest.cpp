@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Values, Restore, ::testing::Values(
     RestoreCase{"state_4", {{"State", 4}, {"Left", 7}, {"Top", 9}, {"Height", 150}, {"Width", 250}},
                 Qt::WindowNoState, QRect(7, 9, 250, 150)},
     RestoreCase{"state_2_minimizes", {{"State", 2}, {"Left", 7}, {"Top", 9}, {"Height", 150}, {"Width", 250}},
-                Qt::WindowMinimized, QRect(7, 9, 250, 150)}),
+                Qt::WindowMinimized, QRect(7, 9, 250, 150)},
+    RestoreCase{"state_2_top_missing", {{"State", 2}, {"Left", 7}, {"Height", 150}, {"Width", 250}},
+                Qt::WindowMinimized, QRect(7, 50, 300, 200)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WindowDefaults, AWindowSavedMaximizedComesBackMaximized)
