@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QPixmap>
@@ -20,6 +21,26 @@ const std::pair<const char*, QRgb> kColours[] = {
     {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
 };
 
+bool slanted(const QString& family, const QString& style)
+{
+    return QFontDatabase::italic(family, style) || style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+}
+
+// The dialog selects a face's style by name, and many faces call their upright style "Book"
+// or "Regular" rather than "Normal"; without a match it would select the first style listed.
+// Of the styles with the font's weight and slant, the plainest name is taken.
+QString styleOf(const QFont& font)
+{
+    QString best;
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        if (QFontDatabase::bold(font.family(), style) != font.bold() || slanted(font.family(), style) != font.italic())
+            continue;
+        if (best.isEmpty() || style.size() < best.size())
+            best = style;
+    }
+    return best;
+}
+
 QFont shownFont(const TFont& font)
 {
     QFont result(richtext::resolveFamily(font.Name));
@@ -29,6 +50,9 @@ QFont shownFont(const TFont& font)
     result.setItalic(font.Italic);
     result.setUnderline(font.Underline);
     result.setStrikeOut(font.StrikeOut);
+    const QString style = styleOf(result);
+    if (!style.isEmpty())
+        result.setStyleName(style);
     return result;
 }
 

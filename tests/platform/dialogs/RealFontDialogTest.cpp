@@ -98,6 +98,25 @@ TEST(RealFontDialog, OpensOnTheColourOfTheFont)
     EXPECT_EQ(shown, "Navy");
 }
 
+TEST(RealFontDialog, OkAloneGivesBackTheFontItOpenedOn)
+{
+    // Faces whose upright style is called "Regular" and "Book".
+    for (const char* face : {"Arial", "DejaVu Serif"}) {
+        for (const auto& [bold, italic] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
+                                           std::pair{true, true}}) {
+            TFont font;
+            font.Name = face;
+            font.Size = 12;
+            font.Bold = bold;
+            font.Italic = italic;
+            whenModalShows([](QWidget* modal) { pressOk(chooserOf(modal)); });
+            const FontAnswer answer = ModalSeam::current().font(FontRequest{font});
+            EXPECT_TRUE(answer.accepted);
+            EXPECT_EQ(answer.font, font) << face << ", bold " << bold << ", italic " << italic;
+        }
+    }
+}
+
 TEST(RealFontDialog, EscapeCancels)
 {
     whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
