@@ -83,9 +83,9 @@ void TformView::buildMenu()
     OpenAllFiles->OnClick = [this](QObject* sender) { OpenAllFilesClick(sender); };
     OpenAutoexec->OnClick = [this](QObject* sender) { OpenAutoexecClick(sender); };
     OpenConfig->OnClick = [this](QObject* sender) { OpenConfigClick(sender); };
-    Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
     WordWrap1->OnClick = [this](QObject* sender) { WordWrap1Click(sender); };
     Font1->OnClick = [this](QObject* sender) { Font1Click(sender); };
+    Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
     MainMenu1->Rebuild();
 }
 
