@@ -15,5 +15,6 @@ inline constexpr const char* kWindowDefaultsKey = "Software\\Corvanta\\Varnholt\
 void SaveWindowDefaults(const QWidget& form);
 
 // Applies the stored values in the order above, each right after its read, and stops quietly
-// at the first one that is missing or not an integer. Never creates the key, never raises.
+// at the first one that is missing or not an integer. A maximized window keeps its bounds; a
+// stored minimized state is applied after the bounds. Never creates the key, never raises.
 void RestoreWindowDefaults(QWidget& form);
