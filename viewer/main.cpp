@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     {
         TformView mainWindow;
         mainWindow.show();
+        // The main window is the active one from the start, window manager or not, so its
+        // first activation restores the stored settings.
+        mainWindow.activateWindow();
         qtApplication.exec();
     }
     ParamFileName.clear();
