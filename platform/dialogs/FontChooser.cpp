@@ -1,6 +1,6 @@
 #include "platform/dialogs/FontChooser.h"
 
-#include "platform/richtext/FontResolver.h"
+#include "platform/richtext/layout/FontResolver.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
