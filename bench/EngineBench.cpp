@@ -6,7 +6,7 @@
 
 #include "common/Inputs.h"
 #include "common/Measure.h"
-#include "platform/richtext/FontResolver.h"
+#include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
 #include "platform/richtext/TWPRichText.h"
 #include "platform/text/Ansi.h"

@@ -6,8 +6,8 @@
 // Usage: ViewWidgetBench [lines] [runs]
 
 #include "common/Inputs.h"
-#include "platform/richtext/FontResolver.h"
-#include "platform/richtext/RichTextWidget.h"
+#include "platform/richtext/layout/FontResolver.h"
+#include "platform/richtext/view/RichTextWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

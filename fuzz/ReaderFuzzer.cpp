@@ -1,5 +1,5 @@
 #include "platform/richtext/readers/DocumentReaders.h"
-#include "tests/platform/readers/DocumentInvariants.h"
+#include "tests/platform/richtext/readers/DocumentInvariants.h"
 
 #include <cstdio>
 #include <cstdlib>

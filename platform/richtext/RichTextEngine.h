@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CharAttributes.h"
-#include "TextDocument.h"
+#include "platform/richtext/document/CharAttributes.h"
+#include "platform/richtext/document/TextDocument.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutIndex.h"
+#include "platform/richtext/layout/LayoutIndex.h"
 #include "RichTextEngine.h"
 
 #include <optional>

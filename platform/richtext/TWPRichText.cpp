@@ -1,5 +1,7 @@
 #include "TWPRichText.h"
 
+#include "platform/printing/TPrinter.h"
+#include "platform/richtext/print/PagePrinter.h"
 #include "platform/text/Ansi.h"
 
 #include <algorithm>
@@ -183,5 +185,17 @@ void TWPRichText::SetNewPageBefore(bool flag)
 int TWPRichText::CaretColumn() { return engine().caretColumn(); }
 int TWPRichText::CaretLine() { return engine().caretLine(); }
 int TWPRichText::NumberOfPages() { return engine().numberOfPages(); }
+
+void TWPRichText::PrintPageRange(int From, int To)
+{
+    // The view's own wrap width comes back however the job ends.
+    struct RestoreLayout {
+        TWPRichText& view;
+        ~RestoreLayout() { view.refresh(); }
+    } restore{*this};
+    engine().setWrapWidth(engine().pageSettings().textWidth());
+    richtext::PagePrinter(engine()).print(TPrinter::instance(), From, To, PrintParameter.NumberOfCopies,
+                                          PrintParameter.PrintTitle);
+}
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/richtext/TextDocument.h"
+#include "platform/richtext/document/TextDocument.h"
 
 #include <QString>
 #include <string_view>

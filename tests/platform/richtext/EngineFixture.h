@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/richtext/FontResolver.h"
+#include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
 
 #include <gtest/gtest.h>

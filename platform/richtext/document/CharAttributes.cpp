@@ -1,0 +1,27 @@
+#include "platform/richtext/document/CharAttributes.h"
+
+namespace platform::richtext {
+
+size_t qHash(const CharAttributes& a, size_t seed)
+{
+    return qHashMulti(seed, a.fontName, a.sizeHalfPoints, a.bold, a.italic, a.underline,
+                      a.strikeOut, a.autoColour, a.autoColour ? 0u : a.colour);
+}
+
+int AttributePool::intern(const CharAttributes& attributes)
+{
+    CharAttributes key = attributes;
+    if (key.autoColour)
+        key.colour = 0;
+    if (last_ >= 0 && entries_[static_cast<size_t>(last_)] == key)
+        return last_;
+    const auto found = ids_.constFind(key);
+    if (found != ids_.constEnd())
+        return last_ = *found;
+    last_ = static_cast<int>(entries_.size());
+    entries_.push_back(key);
+    ids_.insert(key, last_);
+    return last_;
+}
+
+} // namespace platform::richtext

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/richtext/document/CharAttributes.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::richtext {
+
+// A change of attributes at character `start` of a paragraph, lasting to the next run.
+struct Run {
+    int start = 0;
+    int attr = 0;
+};
+
+// Which paragraphs changed since a layout last looked, so it renews only those.
+struct DocumentChanges {
+    bool all = false;             // the paragraph list itself changed
+    std::vector<int> paragraphs;  // indices whose text, runs or flag changed; may repeat
+    bool empty() const { return !all && paragraphs.empty(); }
+};
+
+// The text as a list of paragraphs of 8-bit characters (Windows-1252), each with attribute
+// runs and a new-page-before flag. There is always at least one paragraph.
+//
+// Storage is compact because a large plain text is one short paragraph per line: all text
+// lives in one buffer, a paragraph is a fixed record, and only paragraphs with several runs
+// keep a run list of their own.
+class TextDocument {
+public:
+    // `defaults` becomes attribute id 0, the attributes of the first, empty paragraph.
+    explicit TextDocument(const CharAttributes& defaults = {});
+
+    AttributePool& attributes() { return pool_; }
+    const AttributePool& attributes() const { return pool_; }
+
+    // --- building, used by the readers: text goes to the last paragraph
+    // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
+    // is mapped at once.
+    void reserve(size_t characters, size_t paragraphs, bool willFill);
+    void append(std::string_view chars, int attr);
+    void endParagraph();                       // a paragraph end; a last one opens no paragraph
+    void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
+
+    // --- reading
+    int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
+    std::string_view text(int paragraph) const;
+    std::span<const Run> runs(int paragraph) const;  // at least one, the first at start 0
+    int attrAt(int paragraph, int offset) const;     // the attributes of that character
+    bool newPageBefore(int paragraph) const;
+    int length(int paragraph) const { return static_cast<int>(record(paragraph).length); }
+
+    // --- editing
+    void clear(int attr);                                  // one empty paragraph
+    void setText(int paragraph, std::string_view chars);   // keeps the first run's attributes
+    void remove(std::span<const int> ascendingParagraphs); // in one pass; the last one left becomes empty
+    void setNewPageBefore(int paragraph, bool flag);
+    // Gives characters [from, to) the attributes that `map` makes of theirs; a range that
+    // covers a whole paragraph, an empty one included, restyles every run of it.
+    void restyle(int paragraph, int from, int to, const std::function<int(int)>& map);
+
+    const DocumentChanges& changes() const { return changes_; }
+    void forgetChanges();
+
+private:
+    struct Paragraph {
+        uint32_t start = 0;     // into text_
+        uint32_t length = 0;
+        Run run;                // the only run while runList is 0
+        uint32_t runList = 0;   // 1 + index into runLists_ when there are several runs
+        uint32_t newPageBefore = 0;
+    };
+
+    const Paragraph& record(int paragraph) const { return paragraphs_[static_cast<size_t>(paragraph)]; }
+    Paragraph& editable(int paragraph);
+    void openParagraph();
+    void setRuns(Paragraph& p, const std::vector<Run>& runs);
+    void dropRunList(Paragraph& p);
+    void moveTextToEnd(Paragraph& p);
+    void compactText();
+    void structureChanged();
+
+    AttributePool pool_;
+    std::string text_;
+    size_t unusedText_ = 0;   // bytes of text_ no paragraph refers to any more
+    std::vector<Paragraph> paragraphs_;
+    std::vector<std::vector<Run>> runLists_;
+    std::vector<uint32_t> freeRunLists_;
+    bool paragraphOpen_ = true;
+    DocumentChanges changes_;
+};
+
+} // namespace platform::richtext

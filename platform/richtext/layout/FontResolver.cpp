@@ -1,0 +1,99 @@
+#include "platform/richtext/layout/FontResolver.h"
+
+#include "platform/text/Ansi.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform::richtext {
+namespace {
+
+QString substituteFor(const QString& requested)
+{
+    const QString name = requested.trimmed().toLower();
+    if (name.isEmpty() || name == "ms sans serif")
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (name == "lucida console" || name == "courier new" || name == "courier")
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    if (name == "arial" || name == "helvetica")
+        return QStringLiteral("Liberation Sans");
+    if (name == "times new roman")
+        return QStringLiteral("Liberation Serif");
+    if (QFontDatabase::hasFamily(requested))
+        return requested;
+    return QFontInfo(QFont(requested)).family();
+}
+
+int sizeInTwips(const CharAttributes& attributes)
+{
+    return std::max(1, attributes.sizeHalfPoints) * 10;
+}
+
+FontMeasure measure(const CharAttributes& attributes)
+{
+    QFont font(resolveFamily(attributes.fontName));
+    font.setPixelSize(sizeInTwips(attributes)); // one pixel per twip: metrics come out in twips
+    font.setBold(attributes.bold);
+    font.setItalic(attributes.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+
+    FontMeasure m;
+    for (int c = 32; c < 256; ++c)
+        if (c != 0x7F)
+            m.advance[static_cast<size_t>(c)] =
+                static_cast<int>(std::lround(metrics.horizontalAdvance(ansiToUnicode(static_cast<unsigned char>(c)))));
+    const auto printable = m.advance.begin() + 0x20;
+    if (std::all_of(printable, m.advance.begin() + 0x7F, [&](int a) { return a == *printable; }))
+        m.uniformAdvance = *printable;
+    m.ascent = static_cast<int>(std::ceil(metrics.ascent()));
+    m.descent = static_cast<int>(std::ceil(metrics.descent()));
+    m.lineHeight = std::max(m.ascent + m.descent, static_cast<int>(std::lround(metrics.lineSpacing())));
+    return m;
+}
+
+} // namespace
+
+QString resolveFamily(const QString& requested)
+{
+    static QHash<QString, QString> resolved;
+    const auto found = resolved.constFind(requested);
+    if (found != resolved.constEnd())
+        return *found;
+    const QString family = substituteFor(requested);
+    resolved.insert(requested, family);
+    return family;
+}
+
+QFont qfontFor(const CharAttributes& attributes)
+{
+    QFont font(resolveFamily(attributes.fontName));
+    font.setPointSizeF(std::max(1, attributes.sizeHalfPoints) / 2.0);
+    font.setBold(attributes.bold);
+    font.setItalic(attributes.italic);
+    font.setUnderline(attributes.underline);
+    font.setStrikeOut(attributes.strikeOut);
+    return font;
+}
+
+const FontMeasure& measureFont(const CharAttributes& attributes)
+{
+    // Only the face, size and weight shape the measures; lines and colour do not.
+    static std::unordered_map<QString, FontMeasure> measured;
+    const QString key = QStringLiteral("%1|%2|%3%4")
+                            .arg(resolveFamily(attributes.fontName))
+                            .arg(sizeInTwips(attributes))
+                            .arg(int(attributes.bold))
+                            .arg(int(attributes.italic));
+    auto found = measured.find(key);
+    if (found == measured.end())
+        found = measured.emplace(key, measure(attributes)).first;
+    return found->second;
+}
+
+} // namespace platform::richtext

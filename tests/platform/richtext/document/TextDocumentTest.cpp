@@ -1,0 +1,113 @@
+#include "platform/richtext/document/TextDocument.h"
+
+#include <gtest/gtest.h>
+
+using platform::richtext::CharAttributes;
+using platform::richtext::Run;
+using platform::richtext::TextDocument;
+
+namespace {
+
+TextDocument threeParagraphs(int& boldId)
+{
+    TextDocument document;
+    CharAttributes bold;
+    bold.bold = true;
+    boldId = document.attributes().intern(bold);
+    document.append("one", 0);
+    document.append("ONE", boldId);
+    document.endParagraph();
+    document.append("two", boldId);
+    document.endParagraph();
+    document.append("three", 0);
+    return document;
+}
+
+std::vector<std::pair<int, int>> runsOf(const TextDocument& document, int paragraph)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const Run& run : document.runs(paragraph))
+        out.emplace_back(run.start, run.attr);
+    return out;
+}
+
+} // namespace
+
+TEST(TextDocument, BuildsParagraphsWithRunsCarriedOverParagraphEnds)
+{
+    int bold = 0;
+    const TextDocument document = threeParagraphs(bold);
+    ASSERT_EQ(document.paragraphCount(), 3);
+    EXPECT_EQ(document.text(0), "oneONE");
+    EXPECT_EQ(runsOf(document, 0), (std::vector<std::pair<int, int>>{{0, 0}, {3, bold}}));
+    EXPECT_EQ(runsOf(document, 1), (std::vector<std::pair<int, int>>{{0, bold}}));
+    EXPECT_EQ(document.attrAt(0, 2), 0);
+    EXPECT_EQ(document.attrAt(0, 3), bold);
+    EXPECT_EQ(document.text(2), "three");
+}
+
+TEST(TextDocument, EditsKeepOtherParagraphsWhole)
+{
+    int bold = 0;
+    TextDocument document = threeParagraphs(bold);
+    document.setText(1, "a much longer second paragraph");
+    document.setText(0, "1");
+    EXPECT_EQ(document.text(0), "1");
+    EXPECT_EQ(runsOf(document, 0), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(document.text(1), "a much longer second paragraph");
+    EXPECT_EQ(document.attrAt(1, 5), bold);
+    document.append("!", 0);
+    EXPECT_EQ(document.text(2), "three!");
+    const int both[] = {0, 2};
+    document.remove(both);
+    ASSERT_EQ(document.paragraphCount(), 1);
+    EXPECT_EQ(document.text(0), "a much longer second paragraph");
+    const int first[] = {0};
+    document.remove(first);
+    ASSERT_EQ(document.paragraphCount(), 1);
+    EXPECT_EQ(document.text(0), "");
+    EXPECT_EQ(document.attrAt(0, 0), bold);
+}
+
+TEST(TextDocument, ManyReplacedTextsStayReadable)
+{
+    TextDocument document;
+    for (int i = 0; i < 100; ++i) {
+        document.append("paragraph", 0);
+        document.endParagraph();
+    }
+    for (int round = 0; round < 200; ++round)
+        for (int i = 0; i < 100; ++i)
+            document.setText(i, std::string(static_cast<size_t>(round % 50 + i % 7), 'a' + static_cast<char>(i % 26)));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(document.text(i), std::string(static_cast<size_t>(199 % 50 + i % 7), 'a' + static_cast<char>(i % 26)));
+}
+
+TEST(TextDocument, RestylingSplitsAndMergesRuns)
+{
+    int bold = 0;
+    TextDocument document = threeParagraphs(bold);
+    const auto toggle = [bold](int attr) { return attr == bold ? 0 : bold; };
+    document.restyle(0, 2, 4, toggle);
+    EXPECT_EQ(runsOf(document, 0), (std::vector<std::pair<int, int>>{{0, 0}, {2, bold}, {3, 0}, {4, bold}}));
+    document.restyle(0, 0, 6, [](int) { return 0; });
+    EXPECT_EQ(runsOf(document, 0), (std::vector<std::pair<int, int>>{{0, 0}}));
+    document.restyle(2, 5, 5, toggle);
+    EXPECT_EQ(runsOf(document, 2), (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST(TextDocument, ChangesNameTheParagraphsTouched)
+{
+    int bold = 0;
+    TextDocument document = threeParagraphs(bold);
+    EXPECT_TRUE(document.changes().all);
+    document.forgetChanges();
+    document.setNewPageBefore(1, true);
+    document.setText(2, "changed");
+    EXPECT_EQ(document.changes().paragraphs, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(document.newPageBefore(1));
+    const int first[] = {0};
+    document.remove(first);
+    EXPECT_TRUE(document.changes().all);
+    EXPECT_TRUE(document.newPageBefore(0));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/richtext/document/TextDocument.h"
+
+#include <string>
+
+namespace readers_test {
+
+// The first broken rule of the document's shape, or an empty text: at least one paragraph,
+// runs starting at 0 and ascending within the text, every run naming interned attributes.
+// Free of test frameworks so the fuzzer checks the same rules.
+inline std::string invariantViolation(const platform::richtext::TextDocument& document)
+{
+    if (document.paragraphCount() < 1)
+        return "no paragraph";
+    for (int p = 0; p < document.paragraphCount(); ++p) {
+        const auto runs = document.runs(p);
+        const std::string where = "paragraph " + std::to_string(p) + ": ";
+        if (runs.empty() || runs.front().start != 0)
+            return where + "first run not at 0";
+        for (size_t r = 0; r < runs.size(); ++r) {
+            if (runs[r].attr < 0 || runs[r].attr >= document.attributes().size())
+                return where + "run with unknown attributes";
+            if (r > 0 && (runs[r].start <= runs[r - 1].start || runs[r].start >= document.length(p)))
+                return where + "runs not ascending within the text";
+        }
+    }
+    return {};
+}
+
+} // namespace readers_test
