@@ -1,3 +1,4 @@
+#include "TTextRep.h"
 #include "TformView.h"
 #include "platform/app/TApplication.h"
 #include "support/StartupSettings.h"
@@ -10,9 +11,12 @@ int main(int argc, char** argv)
     platform::TApplication::instance().SetTitle("Corvanta File Viewer");
     {
         TformView mainWindow;
+        TTextRep textRep;
+        TextRep = &textRep;
         mainWindow.show();
         qtApplication.exec();
     }
     ParamFileName.clear();
+    ReportFileName.clear();
     return 0;
 }
