@@ -16,12 +16,21 @@ platform::TFont arial(QColor colour)
     return font;
 }
 
-void place(platform::TQRPrintable* element, double left, double top, double width, double height)
+void place(platform::TQRPrintable* element, const char* name, double left, double top, double width, double height)
 {
+    element->setObjectName(name);
     element->Left = left;
     element->Top = top;
     element->Width = width;
     element->Height = height;
+}
+
+platform::TQRSysData* sysData(platform::TQRBand* band, platform::TQRSysDataType data, const char* text)
+{
+    auto* field = new platform::TQRSysData(band);
+    field->Data = data;
+    field->Text = text;
+    return field;
 }
 
 } // namespace
@@ -64,7 +73,6 @@ void TTextRep::buildReport()
     report.Page.RightMargin = 0.5;
     report.Options = platform::FirstPageHeader | platform::LastPageFooter;
     report.PrintIfEmpty = true;
-    report.PrinterSettings = {};
     report.Font = arial(QColor());
     report.BeforePrint = [this](platform::TQuickRep* sender, bool& printReport) {
         QrdQuickRep1BeforePrint(sender, printReport);
@@ -81,24 +89,15 @@ void TTextRep::buildPageHeader()
     QRBand3->BandType = platform::rbPageHeader;
     QRBand3->Height = 0.677;
 
-    QRSysData1 = new platform::TQRSysData(QRBand3);
-    QRSysData1->setObjectName("QRSysData1");
-    place(QRSysData1, 0.021, 0.042, 1.385, 0.219);
-    QRSysData1->Data = platform::qrsReportTitle;
-    QRSysData1->Text = "Filename :";
+    QRSysData1 = sysData(QRBand3, platform::qrsReportTitle, "Filename :");
+    place(QRSysData1, "QRSysData1", 0.021, 0.042, 1.385, 0.219);
 
-    QRSysData4 = new platform::TQRSysData(QRBand3);
-    QRSysData4->setObjectName("QRSysData4");
-    place(QRSysData4, 5.583, 0.052, 0.833, 0.198);
-    QRSysData4->Data = platform::qrsPageNumber;
-    QRSysData4->Text = "Page ";
+    QRSysData4 = sysData(QRBand3, platform::qrsPageNumber, "Page ");
+    place(QRSysData4, "QRSysData4", 5.583, 0.052, 0.833, 0.198);
     QRSysData4->Alignment = platform::taRightJustify;
 
-    QRSysData2 = new platform::TQRSysData(QRBand3);
-    QRSysData2->setObjectName("QRSysData2");
-    place(QRSysData2, 6.365, 0.458, 1.135, 0.198);
-    QRSysData2->Data = platform::qrsDateTime;
-    QRSysData2->Text = "Printed";
+    QRSysData2 = sysData(QRBand3, platform::qrsDateTime, "Printed");
+    place(QRSysData2, "QRSysData2", 6.365, 0.458, 1.135, 0.198);
     QRSysData2->Alignment = platform::taRightJustify;
     QRSysData2->AlignToBand = true;
     QRSysData2->Transparent = true;
@@ -114,8 +113,7 @@ void TTextRep::buildDetail()
     QRBand1->ParentFont = false;
 
     QRRichText1 = new platform::TQRRichText(QRBand1);
-    QRRichText1->setObjectName("QRRichText1");
-    place(QRRichText1, 0, 0, 7.510, 0.760);
+    place(QRRichText1, "QRRichText1", 0, 0, 7.510, 0.760);
     QRRichText1->AutoStretch = true;
     QRRichText1->Color = QPalette().color(QPalette::Base);
     QRRichText1->Font = arial(Qt::black);

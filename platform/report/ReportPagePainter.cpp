@@ -9,17 +9,6 @@
 #include <QPalette>
 
 namespace platform {
-namespace {
-
-// Paper shows the window-text colour as black.
-QPalette paperPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Text, Qt::black);
-    return palette;
-}
-
-} // namespace
 
 void ReportPagePainter::Paint(QPainter& painter, const PrintedPage& page)
 {
@@ -64,7 +53,7 @@ void ReportPagePainter::paintRichText(QPainter& painter, const PrintedRichText& 
     frame.twipsPerPixel = 1.0 / pixelsPerTwip_;
     frame.origin = QPointF(part.area.x() * pixelsPerTwip_,
                            (part.area.y() - engine.line(part.firstLine).top) * pixelsPerTwip_);
-    richText_.paintLineRange(painter, engine, frame, part.firstLine, part.endLine, paperPalette());
+    richText_.paintLineRange(painter, engine, frame, part.firstLine, part.endLine, richtext::RichTextPainter::paperPalette());
 }
 
 } // namespace platform

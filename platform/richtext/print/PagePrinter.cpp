@@ -13,15 +13,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-// Paper shows no selection and prints automatic colour as black.
-QPalette paperPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    return palette;
-}
-
 } // namespace
 
 void PagePrinter::print(TPrinter& printer, int from, int to, int copies, const QString& title)
@@ -79,7 +70,7 @@ void PagePrinter::drawPage(QPainter& canvas, int firstLine, int endLine)
     const int pageTop = engine_.line(firstLine).top;
     const ScreenFrame frame{twipsPerPixel, QPointF(page.marginLeft / twipsPerPixel,
                                                    (page.marginTop - pageTop) / twipsPerPixel)};
-    painter_.paintLineRange(canvas, engine_, frame, firstLine, endLine, paperPalette());
+    painter_.paintLineRange(canvas, engine_, frame, firstLine, endLine, RichTextPainter::paperPalette());
 }
 
 } // namespace platform::richtext

@@ -165,6 +165,14 @@ QRectF RichTextPainter::caretRect(RichTextEngine& engine, const ScreenFrame& fra
     return caret;
 }
 
+QPalette RichTextPainter::paperPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    return palette;
+}
+
 const QRawFont& RichTextPainter::rawFont(const CharAttributes& attributes, double twipsPerPixel)
 {
     if (twipsPerPixel != fontsTwipsPerPixel_) {

@@ -39,6 +39,8 @@ public:
     void paintCaret(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                     const QPalette& palette);
     static QRectF caretRect(RichTextEngine& engine, const ScreenFrame& frame);
+    // Paper shows no selection and prints automatic colour as black on white.
+    static QPalette paperPalette();
 
 private:
     struct Segment {
