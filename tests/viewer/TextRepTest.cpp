@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -56,6 +57,8 @@ TEST_F(TextRepTest, FormIsBuiltAsDesignedAndNeverShown)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), "TextRep");
     EXPECT_EQ(form.geometry(), QRect(334, 118, 770, 548));
+    EXPECT_EQ(form.horizontalScrollBar()->value(), 72);
+    EXPECT_EQ(form.widget()->size(), QSize(1200, 2000));
     TQrdQuickRep& report = *form.QrdQuickRep1;
     EXPECT_EQ(report.parent()->parent()->parent(), &form);
     EXPECT_EQ(report.Bands(), (QList<platform::TQRBand*>{form.QRBand3, form.QRBand1}));
