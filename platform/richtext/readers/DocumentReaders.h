@@ -13,6 +13,9 @@ enum class DocumentFormat { PlainText, RichText, Html };
 // ".TXT" plain text, any case), else by the content's first bytes.
 DocumentFormat detectFormat(const QString& path, std::string_view content);
 
+// The content opens an RTF group ("{\rtf" after leading blanks).
+bool holdsRichText(std::string_view content);
+
 // Plain text: CR ends a paragraph, LF is skipped, a zero byte ends the text, a form feed is
 // dropped unless keepFormFeeds; every other byte is one character with `attr`.
 void readPlainText(std::string_view content, TextDocument& document, int attr, bool keepFormFeeds);
