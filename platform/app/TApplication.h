@@ -12,9 +12,10 @@ namespace platform {
 // leaves any event handler is shown by TApplication::HandleException instead of ending the run.
 // Qt's widget code is built without exception support and skips its own clean-up when one
 // passes through it, so handlers connected to widget signals should go through Guarded.
+// The arguments become TApplication's command line untouched; Qt is given none of them.
 class QtApplication : public QApplication {
 public:
-    QtApplication(int& argc, char** argv);
+    QtApplication(int argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -52,7 +53,6 @@ private:
     QString title_;
     QString exeName_;
     QStringList arguments_;
-    bool commandLineSet_ = false;
 };
 
 // The handler wrapped in TApplication::Guard, for connecting to a widget's signal.
