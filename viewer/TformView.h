@@ -4,6 +4,7 @@
 #include "platform/dialogs/TOpenDialog.h"
 #include "platform/menu/TMenuItem.h"
 #include "platform/richtext/TWPRichText.h"
+#include "platform/widgets/TImageList.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -41,6 +42,7 @@ public:
     QAction* TBPrint;
     QAction* ToolButton6;
     QAction* ToolButton7;
+    platform::TImageList* ImageList1;
     QStatusBar* StatusBar1;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
@@ -67,6 +69,7 @@ public:
 
 private:
     void buildMenu();
+    void buildImageList();
     void buildToolBar();
     void buildStatusBar();
     void buildView();
