@@ -103,9 +103,9 @@ void TformView::buildMenu()
 void TformView::buildImageList()
 {
     ImageList1 = new platform::TImageList(20, 20, this);
-    ImageList1->Add(viewer_pictures::openDocument());
-    ImageList1->Add(viewer_pictures::printDocument());
-    ImageList1->Add(viewer_pictures::exitViewer());
+    for (const QIcon& picture : {viewer_pictures::openDocument(), viewer_pictures::printDocument(),
+                                 viewer_pictures::exitViewer()})
+        ImageList1->Add(picture.pixmap(ImageList1->Width(), ImageList1->Height()));
 }
 
 void TformView::buildToolBar()

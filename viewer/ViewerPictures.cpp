@@ -96,6 +96,11 @@ void paintDoor(QPainter& p)
     arrow(p, QPointF(15.0, 10.0), QPointF(3.0, 10.0), QColor(200, 30, 30));
 }
 
+QIcon toolIcon(const std::function<void(QPainter&)>& paint)
+{
+    return QIcon(draw(kToolPicture, paint));
+}
+
 } // namespace
 
 QIcon windowIcon()
@@ -106,8 +111,8 @@ QIcon windowIcon()
     return icon;
 }
 
-QPixmap openDocument() { return draw(kToolPicture, paintBook); }
-QPixmap printDocument() { return draw(kToolPicture, paintPrinter); }
-QPixmap exitViewer() { return draw(kToolPicture, paintDoor); }
+QIcon openDocument() { return toolIcon(paintBook); }
+QIcon printDocument() { return toolIcon(paintPrinter); }
+QIcon exitViewer() { return toolIcon(paintDoor); }
 
 } // namespace viewer_pictures
