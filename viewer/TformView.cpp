@@ -29,6 +29,8 @@ TformView::TformView(QWidget* parent)
     : QMainWindow(parent)
     , openDialog_(std::make_unique<platform::TOpenDialog>())
     , fontDialog_(std::make_unique<platform::TFontDialog>())
+    , printDialog_(std::make_unique<platform::TPrintDialog>())
+    , printerSetupDialog_(std::make_unique<platform::TPrinterSetupDialog>())
 {
     formView = this;
     setObjectName("formView");
@@ -43,6 +45,9 @@ TformView::TformView(QWidget* parent)
     FontDialog1 = fontDialog_.get();
     FontDialog1->Font.Name = "Lucida Console";
     FontDialog1->Font.Size = 8;
+    PrintDialog = printDialog_.get();
+    PrintDialog->Options = platform::poPageNums;
+    PrinterSetupDialog1 = printerSetupDialog_.get();
 
     buildMenu();
     buildToolBar();
@@ -84,6 +89,7 @@ void TformView::buildMenu()
     OpenAutoexec->OnClick = [this](QObject* sender) { OpenAutoexecClick(sender); };
     OpenConfig->OnClick = [this](QObject* sender) { OpenConfigClick(sender); };
     Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
+    menuPrint->OnClick = [this](QObject* sender) { menuPrintClick(sender); };
     MainMenu1->Rebuild();
 }
 
@@ -110,6 +116,7 @@ void TformView::buildToolBar()
     onClick(ToolButton1, [this](QObject* sender) { OpenAllFilesClick(sender); });
     ToolButton3 = ToolBar1->addSeparator();
     TBPrint = button(viewer_pictures::printDocument(), "Print Document");
+    onClick(TBPrint, [this](QObject* sender) { menuPrintClick(sender); });
     ToolButton6 = ToolBar1->addSeparator();
     ToolButton7 = button(viewer_pictures::exitViewer(), "Exit File Viewer");
     onClick(ToolButton7, [this](QObject* sender) { Exit1Click(sender); });
