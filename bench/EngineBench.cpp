@@ -56,15 +56,6 @@ double best(const std::function<void()>& work, int repeats = kRepeats)
     return fastest;
 }
 
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
 // --- baselines and QTextDocument
@@ -204,15 +195,15 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     std::printf("generating inputs...\n");
-    const QString plain = write(dir, "plain.txt", bench::plainText(250000));
-    const QString formatted = write(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
+    const QString plain = bench::writeInput(dir, "plain.txt", bench::plainText(250000));
+    const QString formatted = bench::writeInput(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
     const int base = 10 * 1024 * 1024;
     std::vector<QString> paged;
     for (int scale : {1, 2, 4})
-        paged.push_back(write(dir, QString("paged%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) * scale, 20000 * scale)));
+        paged.push_back(bench::writeInput(dir, QString("paged%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) * scale, 20000 * scale)));
     std::vector<QString> pagedSmall;
     for (int scale : {1, 2})
-        pagedSmall.push_back(write(dir, QString("small%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) / 40 * scale, 500 * scale)));
+        pagedSmall.push_back(bench::writeInput(dir, QString("small%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) / 40 * scale, 500 * scale)));
 
     // --- the 10 MB plain text
     const double plainMB = fileSize(plain) / kMB;

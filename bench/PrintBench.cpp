@@ -13,7 +13,6 @@
 #include "platform/richtext/TWPRichText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -45,15 +44,6 @@ public:
 private:
     QString path_;
 };
-
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 struct Outcome {
     double seconds = 0;
@@ -108,8 +98,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString plain = write(dir, "plain.txt", bench::plainText(250000));
-    const QString formatted = write(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
+    const QString plain = bench::writeInput(dir, "plain.txt", bench::plainText(250000));
+    const QString formatted = bench::writeInput(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
 
     for (const auto& [what, path] : {std::pair{"plain text, 10 MB", plain}, std::pair{"formatted RTF, 2 MB", formatted}}) {
         platform::TWPRichText view;

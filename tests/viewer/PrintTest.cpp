@@ -78,7 +78,7 @@ TEST_F(PrintTest, ThreeCopiesOfARangeComePageByPageFromTheToolButton)
     openText(longLines(150));
     const std::vector<QStringList> pages = pageLayout();
     dialogs.answerPrint([](const PrintRequest& request) {
-        return PrintAnswer{true, request.printer, prPageNums, 2, 3, 3, true};
+        return PrintAnswer{true, request.printer, {prPageNums, 2, 3, 3, true}};
     });
     form->TBPrint->trigger();
 
@@ -102,7 +102,7 @@ TEST_F(PrintTest, WordWrapIsOffForTheDialogAndThePrintAndComesBack)
         dialogs.answerPrint([&](const PrintRequest& request) {
             EXPECT_FALSE(view().WordWrap());
             EXPECT_EQ(request.maxPage, 3);
-            return PrintAnswer{confirm, request.printer, prAllPages, 0, 0, 1, false};
+            return PrintAnswer{confirm, request.printer, {prAllPages, 0, 0, 1, false}};
         });
         form->menuPrint->Click();
         EXPECT_TRUE(view().WordWrap());
@@ -157,9 +157,9 @@ TEST_F(PrintTest, SecondRunOpensOnTheDefaultPrinterWithTheEarlierRange)
     ASSERT_EQ(dialogs.prints().size(), 2u);
     const PrintRequest& second = dialogs.prints()[1];
     EXPECT_EQ(second.printer.printerName, "Recorder");
-    EXPECT_EQ(second.range, prPageNums);
-    EXPECT_EQ(second.fromPage, 2);
-    EXPECT_EQ(second.toPage, 3);
+    EXPECT_EQ(second.choice.range, prPageNums);
+    EXPECT_EQ(second.choice.fromPage, 2);
+    EXPECT_EQ(second.choice.toPage, 3);
     EXPECT_EQ(second.minPage, 1);
     EXPECT_EQ(second.maxPage, 2);
     ASSERT_EQ(printer.jobs().size(), 2u);

@@ -29,10 +29,7 @@ protected:
 
 TEST_F(RealPrintDialog, OffersTheRememberedPagesAndHandsTheRangeBack)
 {
-    request.range = prPageNums;
-    request.fromPage = 2;
-    request.toPage = 3;
-    request.copies = 2;
+    request.choice = {prPageNums, 2, 3, 2, false};
     QStringList printers;
     int from = 0, to = 0, lowest = 0, highest = 0, copies = 0;
     bool pagesChosen = false, selectionOffered = true;
@@ -71,10 +68,10 @@ TEST_F(RealPrintDialog, OffersTheRememberedPagesAndHandsTheRangeBack)
     EXPECT_FALSE(selectionOffered);
     EXPECT_TRUE(answer.accepted);
     EXPECT_EQ(answer.printer.printerName, request.printer.printerName);
-    EXPECT_EQ(answer.range, prPageNums);
-    EXPECT_EQ(answer.fromPage, 2);
-    EXPECT_EQ(answer.toPage, 3);
-    EXPECT_EQ(answer.copies, 3);
+    EXPECT_EQ(answer.choice.range, prPageNums);
+    EXPECT_EQ(answer.choice.fromPage, 2);
+    EXPECT_EQ(answer.choice.toPage, 3);
+    EXPECT_EQ(answer.choice.copies, 3);
 }
 
 TEST_F(RealPrintDialog, OpensForAnEmptyTextAndEscapeCancels)
