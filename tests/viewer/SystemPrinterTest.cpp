@@ -42,21 +42,19 @@ QSet<QString> pdfsIn(const QString& folder)
     return QSet<QString>(names.begin(), names.end());
 }
 
-// The names of the queue's completed jobs, asked as the user who sent them.
-QStringList completedJobNames(const QString& queue, const QString& scratch)
+// The ids of the queue's completed jobs, as the scheduler lists them.
+QStringList completedJobs(const QString& queue)
 {
-    const QString request = scratch + "/completed-jobs.test";
-    QFile file(request);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("{\n OPERATION Get-Jobs\n GROUP operation-attributes-tag\n"
-                   " ATTR charset attributes-charset utf-8\n ATTR language attributes-natural-language en\n"
-                   " ATTR uri printer-uri $uri\n ATTR name requesting-user-name $user\n"
-                   " ATTR keyword which-jobs completed\n ATTR keyword requested-attributes job-name\n"
-                   " STATUS successful-ok\n DISPLAY job-name\n}\n");
-    file.close();
-    QStringList names = output("ipptool", {"-c", "ipp://localhost/printers/" + queue, request}).split('\n');
-    names.removeFirst();   // the column heading
-    return names;
+    QStringList ids;
+    for (const QString& line : output("lpstat", {"-W", "completed", "-o", queue}).split('\n', Qt::SkipEmptyParts))
+        ids << line.section(' ', 0, 0);
+    return ids;
+}
+
+QString pdfTitle(const QString& path)
+{
+    const QRegularExpressionMatch match = QRegularExpression(R"(Title:\s+(.*))").match(output("pdfinfo", {path}));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
 // The pages of a PDF as small grey images. The scheduler's PDF comes through PostScript and
@@ -125,6 +123,7 @@ TEST_F(SystemPrinterTest, RangeInCopiesArrivesAsOnePdfOfThosePages)
     const QString path = testing_env::writeScratchFile("system-print/four pages.txt", text);
     const QString folder = pdfFolder();
     const QSet<QString> before = pdfsIn(folder);
+    const QStringList jobsBefore = completedJobs(queue);
     start();
     dialogs.chooseFile(path);
     form->OpenAllFiles->Click();
@@ -134,17 +133,19 @@ TEST_F(SystemPrinterTest, RangeInCopiesArrivesAsOnePdfOfThosePages)
     form->menuPrint->Click();
 
     QString arrived;
-    const QDeadlineTimer deadline(60000);
-    while (arrived.isEmpty() && !deadline.hasExpired()) {
-        QThread::msleep(200);
-        if (!completedJobNames(queue, testing_env::config().scratchDir()).contains(path))
-            continue;
+    for (const QDeadlineTimer deadline(60000); arrived.isEmpty() && !deadline.hasExpired(); QThread::msleep(200)) {
         const QSet<QString> fresh = pdfsIn(folder) - before;
         if (!fresh.isEmpty())
             arrived = folder + "/" + *fresh.begin();
     }
-    ASSERT_FALSE(arrived.isEmpty()) << "no completed job named " << path.toStdString() << " with a PDF in "
-                                    << folder.toStdString();
+    ASSERT_FALSE(arrived.isEmpty()) << "no PDF arrived in " << folder.toStdString();
+    // The scheduler hides job names from a query it cannot tie to the job's owner, so the
+    // name is read where the queue wrote it: the title of the PDF it made of the job.
+    bool completed = false;
+    for (const QDeadlineTimer deadline(30000); !completed && !deadline.hasExpired(); QThread::msleep(200))
+        completed = completedJobs(queue).size() == jobsBefore.size() + 1;
+    EXPECT_TRUE(completed) << "the scheduler lists no further completed job";
+    EXPECT_EQ(pdfTitle(arrived), "(" + path + ")");
     const QString scratch = testing_env::config().scratchDir();
     QFile::rename(arrived, scratch + "/arrived.pdf");
     EXPECT_EQ(pdfPageCount(scratch + "/arrived.pdf"), 4);
