@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen EngineBench
 
 #include "common/Inputs.h"
+#include "common/QtPeer.h"
 #include "common/Measure.h"
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
@@ -31,19 +32,12 @@
 using platform::richtext::CharAttributes;
 using platform::richtext::RichTextEngine;
 using platform::richtext::TextDocument;
+using namespace bench;
 
 namespace {
 
 constexpr double kMB = 1024.0 * 1024.0;
 constexpr int kRepeats = 3;
-
-CharAttributes viewDefault()
-{
-    CharAttributes attributes;
-    attributes.fontName = "Lucida Console";
-    attributes.sizeHalfPoints = 22;
-    return attributes;
-}
 
 CharAttributes appliedFont()
 {
@@ -60,15 +54,6 @@ double best(const std::function<void()>& work, int repeats = kRepeats)
     for (int i = 0; i < repeats; ++i)
         fastest = std::min(fastest, bench::secondsFor(work));
     return fastest;
-}
-
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
@@ -89,55 +74,6 @@ long long readAndScan(const QString& path)
     }
     ::close(fd);
     return std::count(bytes.get(), bytes.get() + got, '\r');
-}
-
-void prepare(QTextDocument& document)
-{
-    document.setUndoRedoEnabled(false);
-    document.setDocumentMargin(0);
-    document.setDefaultFont(platform::richtext::qfontFor(viewDefault()));
-    const platform::richtext::PageSettings page;
-    document.setPageSize(QSizeF(page.textWidth() / 15.0, page.textHeight() / 15.0)); // twips at 96 dpi
-}
-
-void loadPlainIntoQt(QTextDocument& document, const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QString text = platform::fromAnsi(file.readAll().toStdString());
-    text.remove(QLatin1Char('\n'));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    document.setPlainText(text);
-}
-
-QTextCharFormat formatOf(const CharAttributes& attributes)
-{
-    QTextCharFormat format;
-    format.setFont(platform::richtext::qfontFor(attributes));
-    if (!attributes.autoColour)
-        format.setForeground(QColor::fromRgb(attributes.colour));
-    return format;
-}
-
-// QTextDocument reads no RTF: it gets the same paragraphs and runs through its cursor.
-void buildQtFrom(QTextDocument& document, const TextDocument& source)
-{
-    QTextCursor cursor(&document);
-    std::map<int, QTextCharFormat> formats;
-    for (int p = 0; p < source.paragraphCount(); ++p) {
-        if (p > 0)
-            cursor.insertBlock();
-        const auto text = source.text(p);
-        const auto runs = source.runs(p);
-        for (size_t r = 0; r < runs.size(); ++r) {
-            const size_t end = r + 1 < runs.size() ? static_cast<size_t>(runs[r + 1].start) : text.size();
-            auto found = formats.find(runs[r].attr);
-            if (found == formats.end())
-                found = formats.emplace(runs[r].attr, formatOf(source.attributes().at(runs[r].attr))).first;
-            cursor.insertText(platform::fromAnsi(text.substr(static_cast<size_t>(runs[r].start), end - static_cast<size_t>(runs[r].start))),
-                              found->second);
-        }
-    }
 }
 
 int qtLastCaretLine(QTextDocument& document)
@@ -259,15 +195,15 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     std::printf("generating inputs...\n");
-    const QString plain = write(dir, "plain.txt", bench::plainText(250000));
-    const QString formatted = write(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
+    const QString plain = bench::writeInput(dir, "plain.txt", bench::plainText(250000));
+    const QString formatted = bench::writeInput(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
     const int base = 10 * 1024 * 1024;
     std::vector<QString> paged;
     for (int scale : {1, 2, 4})
-        paged.push_back(write(dir, QString("paged%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) * scale, 20000 * scale)));
+        paged.push_back(bench::writeInput(dir, QString("paged%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) * scale, 20000 * scale)));
     std::vector<QString> pagedSmall;
     for (int scale : {1, 2})
-        pagedSmall.push_back(write(dir, QString("small%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) / 40 * scale, 500 * scale)));
+        pagedSmall.push_back(bench::writeInput(dir, QString("small%1.rtf").arg(scale), bench::formFeedRtf(qsizetype(base) / 40 * scale, 500 * scale)));
 
     // --- the 10 MB plain text
     const double plainMB = fileSize(plain) / kMB;

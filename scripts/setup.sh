@@ -10,4 +10,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev libgl-dev libsqlite3-dev sqlite3 libgtest-dev libbenchmark-dev \
   fontconfig fonts-liberation fonts-dejavu-core \
   xvfb xauth \
-  cups printer-driver-cups-pdf poppler-utils >/dev/null
+  cups cups-ipp-utils printer-driver-cups-pdf poppler-utils >/dev/null

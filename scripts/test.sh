@@ -6,6 +6,10 @@ bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# The end-to-end print test prints through a CUPS scheduler to a PDF queue; it skips without one.
+trap 'bash scripts/print-server.sh stop' EXIT
+bash scripts/print-server.sh start || echo "No print server could be started: the end-to-end print test will skip"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure

@@ -39,6 +39,8 @@ TformView::TformView(QWidget* parent)
     : QMainWindow(parent)
     , openDialog_(std::make_unique<platform::TOpenDialog>())
     , fontDialog_(std::make_unique<platform::TFontDialog>())
+    , printDialog_(std::make_unique<platform::TPrintDialog>())
+    , printerSetupDialog_(std::make_unique<platform::TPrinterSetupDialog>())
 {
     formView = this;
     setObjectName("formView");
@@ -53,6 +55,9 @@ TformView::TformView(QWidget* parent)
     FontDialog1 = fontDialog_.get();
     FontDialog1->Font.Name = "Lucida Console";
     FontDialog1->Font.Size = 8;
+    PrintDialog = printDialog_.get();
+    PrintDialog->Options = platform::poPageNums;
+    PrinterSetupDialog1 = printerSetupDialog_.get();
 
     buildMenu();
     buildImageList();
@@ -100,6 +105,7 @@ void TformView::buildMenu()
     Font1->OnClick = [this](QObject* sender) { Font1Click(sender); };
     Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
     Contents1->OnClick = [this](QObject* sender) { Contents1Click(sender); };
+    menuPrint->OnClick = [this](QObject* sender) { menuPrintClick(sender); };
     MainMenu1->Rebuild();
 }
 
@@ -134,6 +140,7 @@ void TformView::buildToolBar()
     onClick(ToolButton1, [this](QObject* sender) { OpenAllFilesClick(sender); });
     ToolButton3 = ToolBar1->addSeparator();
     TBPrint = button(1, "Print Document");
+    onClick(TBPrint, [this](QObject* sender) { menuPrintClick(sender); });
     ToolButton6 = ToolBar1->addSeparator();
     ToolButton7 = button(2, "Exit File Viewer");
     onClick(ToolButton7, [this](QObject* sender) { Exit1Click(sender); });

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/TFontDialog.h"
 #include "platform/dialogs/TOpenDialog.h"
+#include "platform/dialogs/TPrintDialog.h"
 #include "platform/menu/TMenuItem.h"
 #include "platform/richtext/TWPRichText.h"
 #include "platform/widgets/TImageList.h"
@@ -51,6 +52,8 @@ public:
     platform::TMenuItem* N3;
     platform::TMenuItem* Font1;
     platform::TFontDialog* FontDialog1;
+    platform::TPrintDialog* PrintDialog;
+    platform::TPrinterSetupDialog* PrinterSetupDialog1;
 
     // Handlers.
     void FormCreate(QObject* Sender);
@@ -59,9 +62,11 @@ public:
     void OpenAutoexecClick(QObject* Sender);
     void Exit1Click(QObject* Sender);
     void Contents1Click(QObject* Sender);
+    void menuPrintClick(QObject* Sender);
 
     void ApplyViewFont();
     void ConvertFormFeeds();
+    bool ExecutePrintDialog(platform::TWPRichText* View);
 
     QString CurrentFile;
     QString CurrentDir;   // at most 100 characters
@@ -95,6 +100,8 @@ private:
 
     std::unique_ptr<platform::TOpenDialog> openDialog_;
     std::unique_ptr<platform::TFontDialog> fontDialog_;
+    std::unique_ptr<platform::TPrintDialog> printDialog_;
+    std::unique_ptr<platform::TPrinterSetupDialog> printerSetupDialog_;
 };
 
 extern TformView* formView;

@@ -1,5 +1,8 @@
 #include "Inputs.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace bench {
 namespace {
 
@@ -60,6 +63,15 @@ QByteArray formFeedRtf(qsizetype bytes, int formFeeds)
     }
     out += "}";
     return out;
+}
+
+QString writeInput(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 } // namespace bench

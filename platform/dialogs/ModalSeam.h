@@ -51,6 +51,15 @@ struct FontAnswer {
 
 enum TPrintRange { prAllPages, prSelection, prPageNums };
 
+// The choices a print dialog shows and gives back: All or a From and To page, copies, collation.
+struct PrintChoice {
+    TPrintRange range = prAllPages;
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = false;
+};
+
 // What a print dialog is opened with: the printer and its settings, the page bounds and the
 // remembered choices. Only All and page numbers are offered; never a selection or a file.
 struct PrintRequest {
@@ -58,20 +67,12 @@ struct PrintRequest {
     bool pageNumbers = false;   // the Pages choice offered
     int minPage = 0;
     int maxPage = 0;
-    TPrintRange range = prAllPages;
-    int fromPage = 0;
-    int toPage = 0;
-    int copies = 1;
-    bool collate = false;
+    PrintChoice choice;
 };
 struct PrintAnswer {
     bool accepted = false;
     PrinterSettings printer;
-    TPrintRange range = prAllPages;
-    int fromPage = 0;
-    int toPage = 0;
-    int copies = 1;
-    bool collate = false;
+    PrintChoice choice;
 };
 
 // The one seam through which every modal interaction passes: by default the real Qt dialogs;

@@ -130,8 +130,8 @@ PrintAnswer QtDialogs::print(const PrintRequest& request)
     printer.setPageLayout(request.printer.pageLayout);
     printer.setDuplex(request.printer.duplex);
     printer.setColorMode(request.printer.colorMode);
-    printer.setCopyCount(std::max(1, request.copies));
-    printer.setCollateCopies(request.collate);
+    printer.setCopyCount(std::max(1, request.choice.copies));
+    printer.setCollateCopies(request.choice.collate);
 
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize
@@ -141,20 +141,18 @@ PrintAnswer QtDialogs::print(const PrintRequest& request)
     dialog.setOptions(options);
     // Qt's spin boxes need a maximum no lower than the minimum, as for an empty text.
     dialog.setMinMax(request.minPage, std::max(request.minPage, request.maxPage));
-    if (request.fromPage > 0 && request.toPage >= request.fromPage)
-        dialog.setFromTo(request.fromPage, request.toPage);
-    dialog.setPrintRange(request.range == prPageNums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
+    const PrintChoice& remembered = request.choice;
+    if (remembered.fromPage > 0 && remembered.toPage >= remembered.fromPage)
+        dialog.setFromTo(remembered.fromPage, remembered.toPage);
+    dialog.setPrintRange(remembered.range == prPageNums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
     if (dialog.exec() != QDialog::Accepted)
         return {};
 
     PrintAnswer answer;
     answer.accepted = true;
     answer.printer = {printer.printerName(), printer.pageLayout(), printer.duplex(), printer.colorMode()};
-    answer.range = printer.printRange() == QPrinter::PageRange ? prPageNums : prAllPages;
-    answer.fromPage = printer.fromPage();
-    answer.toPage = printer.toPage();
-    answer.copies = printer.copyCount();
-    answer.collate = printer.collateCopies();
+    answer.choice = {printer.printRange() == QPrinter::PageRange ? prPageNums : prAllPages, printer.fromPage(),
+                     printer.toPage(), printer.copyCount(), printer.collateCopies()};
     return answer;
 }
 

@@ -12,20 +12,16 @@ bool TPrintDialog::Execute()
     request.pageNumbers = Options & poPageNums;
     request.minPage = MinPage;
     request.maxPage = MaxPage;
-    request.range = PrintRange;
-    request.fromPage = FromPage;
-    request.toPage = ToPage;
-    request.copies = Copies;
-    request.collate = Collate;
+    request.choice = {PrintRange, FromPage, ToPage, Copies, Collate};
     const PrintAnswer answer = ModalSeam::current().print(request);
     if (!answer.accepted)
         return false;
     printer.SetSettings(answer.printer);
-    PrintRange = answer.range;
-    FromPage = answer.fromPage;
-    ToPage = answer.toPage;
-    Copies = answer.copies;
-    Collate = answer.collate;
+    PrintRange = answer.choice.range;
+    FromPage = answer.choice.fromPage;
+    ToPage = answer.choice.toPage;
+    Copies = answer.choice.copies;
+    Collate = answer.choice.collate;
     return true;
 }
 

@@ -11,11 +11,6 @@ TPrinter& TPrinter::instance()
     return printer;
 }
 
-QStringList TPrinter::Printers() const
-{
-    return PrintSystem::current().printerNames();
-}
-
 void TPrinter::SetPrinterIndex(int index)
 {
     PrintSystem& system = PrintSystem::current();

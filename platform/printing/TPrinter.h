@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -16,9 +15,9 @@ class TPrinter {
 public:
     static TPrinter& instance();
 
-    QStringList Printers() const;
-    // -1 chooses the system's default printer with its default settings; raises EPrinter
-    // "There is no default printer currently selected" when there is none.
+    // An index into the system's printers, or -1 for its default printer; the printer comes
+    // with its default settings. Raises EPrinter "There is no default printer currently
+    // selected" for -1 when the system has none.
     void SetPrinterIndex(int index);
     // The current printer; the default printer until one is chosen.
     const PrinterSettings& Settings();

@@ -45,7 +45,8 @@ platform::PrinterSettings RecordingPrinter::defaultSettings(const QString& print
 
 std::unique_ptr<QPrinter> RecordingPrinter::jobDevice(const QString& printerName)
 {
-    const QString path = QString("%1/job-%2.pdf").arg(folder_).arg(jobs_.size() + 1);
+    const QString folder = refuse_ ? folder_ + "/missing-folder" : folder_;
+    const QString path = QString("%1/job-%2.pdf").arg(folder).arg(jobs_.size() + 1);
     return std::make_unique<Device>(*this, printerName, path);
 }
 

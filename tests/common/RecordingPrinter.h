@@ -32,6 +32,8 @@ public:
     RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
     void setDefaultPrinter(const QString& name) { defaultPrinter_ = name; }
+    // Jobs then go to a place that cannot be written, so starting one fails.
+    void refuseJobs() { refuse_ = true; }
     const std::vector<Job>& jobs() const { return jobs_; }
 
     QStringList printerNames() override { return printers_; }
@@ -47,6 +49,7 @@ private:
     QTemporaryDir ownFolder_;
     QString folder_;
     std::vector<Job> jobs_;
+    bool refuse_ = false;
 };
 
 } // namespace testing_env

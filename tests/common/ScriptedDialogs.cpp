@@ -80,7 +80,7 @@ void ScriptedDialogs::answerFont(FontScript script)
 void ScriptedDialogs::confirmPrint(TPrintRange range, int fromPage, int toPage, int copies, const QString& printerName)
 {
     answerPrint([=](const PrintRequest& request) {
-        PrintAnswer answer{true, request.printer, range, fromPage, toPage, copies, request.collate};
+        PrintAnswer answer{true, request.printer, {range, fromPage, toPage, copies, request.choice.collate}};
         if (!printerName.isEmpty())
             answer.printer.printerName = printerName;
         return answer;

@@ -35,9 +35,9 @@ TEST_F(TPrintDialogTest, OpensOnTheCurrentPrinterWithAllPagesAtFirst)
     EXPECT_TRUE(shown.pageNumbers);
     EXPECT_EQ(shown.minPage, 1);
     EXPECT_EQ(shown.maxPage, 7);
-    EXPECT_EQ(shown.range, prAllPages);
-    EXPECT_EQ(shown.fromPage, 0);
-    EXPECT_EQ(shown.toPage, 0);
+    EXPECT_EQ(shown.choice.range, prAllPages);
+    EXPECT_EQ(shown.choice.fromPage, 0);
+    EXPECT_EQ(shown.choice.toPage, 0);
 }
 
 TEST_F(TPrintDialogTest, ConfirmedChoiceIsKeptAndItsPrinterBecomesCurrent)
@@ -54,10 +54,10 @@ TEST_F(TPrintDialogTest, ConfirmedChoiceIsKeptAndItsPrinterBecomesCurrent)
     EXPECT_FALSE(dialog.Execute());
     const PrintRequest& second = dialogs.prints().back();
     EXPECT_EQ(second.printer.printerName, "Hall");
-    EXPECT_EQ(second.range, prPageNums);
-    EXPECT_EQ(second.fromPage, 2);
-    EXPECT_EQ(second.toPage, 3);
-    EXPECT_EQ(second.copies, 3);
+    EXPECT_EQ(second.choice.range, prPageNums);
+    EXPECT_EQ(second.choice.fromPage, 2);
+    EXPECT_EQ(second.choice.toPage, 3);
+    EXPECT_EQ(second.choice.copies, 3);
 }
 
 TEST_F(TPrintDialogTest, CancelKeepsTheLastConfirmedValues)
@@ -65,7 +65,7 @@ TEST_F(TPrintDialogTest, CancelKeepsTheLastConfirmedValues)
     dialogs.confirmPrint(prPageNums, 4, 5, 2);
     ASSERT_TRUE(dialog.Execute());
     dialogs.answerPrint([](const PrintRequest& request) {
-        PrintAnswer answer{false, request.printer, prAllPages, 1, 1, 9, true};
+        PrintAnswer answer{false, request.printer, {prAllPages, 1, 1, 9, true}};
         answer.printer.printerName = "Hall";
         return answer;
     });

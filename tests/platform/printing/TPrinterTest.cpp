@@ -39,7 +39,6 @@ TEST(TPrinterTest, IndexMinusOneChoosesTheDefaultPrinterWithItsDefaults)
     printer.SetPrinterIndex(-1);
     EXPECT_EQ(printer.Settings().printerName, "Office");
     EXPECT_EQ(printer.Settings().pageLayout.orientation(), QPageLayout::Portrait);
-    EXPECT_EQ(printer.Printers(), QStringList({"First", "Office"}));
 }
 
 TEST(TPrinterTest, NoDefaultPrinterIsAnErrorAndKeepsTheChoice)

@@ -1,0 +1,72 @@
+#include "QtPeer.h"
+
+#include "platform/richtext/layout/FontResolver.h"
+#include "platform/richtext/RichTextEngine.h"
+#include "platform/text/Ansi.h"
+
+#include <QFile>
+#include <QTextCursor>
+#include <map>
+
+namespace bench {
+
+using platform::richtext::CharAttributes;
+using platform::richtext::TextDocument;
+
+CharAttributes viewDefault()
+{
+    CharAttributes attributes;
+    attributes.fontName = "Lucida Console";
+    attributes.sizeHalfPoints = 22;
+    return attributes;
+}
+
+void prepare(QTextDocument& document)
+{
+    document.setUndoRedoEnabled(false);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(platform::richtext::qfontFor(viewDefault()));
+    const platform::richtext::PageSettings page;
+    document.setPageSize(QSizeF(page.textWidth() / 15.0, page.textHeight() / 15.0)); // twips at 96 dpi
+}
+
+void loadPlainIntoQt(QTextDocument& document, const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QString text = platform::fromAnsi(file.readAll().toStdString());
+    text.remove(QLatin1Char('\n'));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document.setPlainText(text);
+}
+
+QTextCharFormat formatOf(const CharAttributes& attributes)
+{
+    QTextCharFormat format;
+    format.setFont(platform::richtext::qfontFor(attributes));
+    if (!attributes.autoColour)
+        format.setForeground(QColor::fromRgb(attributes.colour));
+    return format;
+}
+
+void buildQtFrom(QTextDocument& document, const TextDocument& source)
+{
+    QTextCursor cursor(&document);
+    std::map<int, QTextCharFormat> formats;
+    for (int p = 0; p < source.paragraphCount(); ++p) {
+        if (p > 0)
+            cursor.insertBlock();
+        const auto text = source.text(p);
+        const auto runs = source.runs(p);
+        for (size_t r = 0; r < runs.size(); ++r) {
+            const size_t end = r + 1 < runs.size() ? static_cast<size_t>(runs[r + 1].start) : text.size();
+            auto found = formats.find(runs[r].attr);
+            if (found == formats.end())
+                found = formats.emplace(runs[r].attr, formatOf(source.attributes().at(runs[r].attr))).first;
+            cursor.insertText(platform::fromAnsi(text.substr(static_cast<size_t>(runs[r].start), end - static_cast<size_t>(runs[r].start))),
+                              found->second);
+        }
+    }
+}
+
+} // namespace bench
