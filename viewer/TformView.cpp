@@ -104,6 +104,7 @@ void TformView::buildMenu()
     WordWrap1->OnClick = [this](QObject* sender) { WordWrap1Click(sender); };
     Font1->OnClick = [this](QObject* sender) { Font1Click(sender); };
     Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
+    Find1->OnClick = [this](QObject* sender) { Find1Click(sender); };
     Contents1->OnClick = [this](QObject* sender) { Contents1Click(sender); };
     menuPrint->OnClick = [this](QObject* sender) { menuPrintClick(sender); };
     MainMenu1->Rebuild();

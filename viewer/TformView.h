@@ -63,6 +63,7 @@ public:
     void Exit1Click(QObject* Sender);
     void Contents1Click(QObject* Sender);
     void menuPrintClick(QObject* Sender);
+    void Find1Click(QObject* Sender);
 
     void ApplyViewFont();
     void ConvertFormFeeds();

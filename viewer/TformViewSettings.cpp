@@ -1,5 +1,6 @@
 #include "TformView.h"
 
+#include "TformSearch.h"
 #include "platform/app/TApplication.h"
 #include "support/RegistryHelpers.h"
 #include "support/WindowDefaults.h"
@@ -55,6 +56,7 @@ void TformView::FormClose(QObject*, QCloseEvent&)
 {
     SaveWindowDefaults(*this);
     TransferSettings(false);
+    FreeFormSearch();
 }
 
 void TformView::WordWrap1Click(QObject*)

@@ -1,4 +1,5 @@
 #include "TTextRep.h"
+#include "TformSearch.h"
 #include "TformView.h"
 #include "platform/app/TApplication.h"
 #include "support/StartupSettings.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     platform::TApplication::instance().SetTitle("Corvanta File Viewer");
     {
         TformView mainWindow;
+        formSearch = new TformSearch;
         TTextRep textRep;
         TextRep = &textRep;
         mainWindow.show();
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
         mainWindow.activateWindow();
         qtApplication.exec();
     }
+    FreeFormSearch(); // the application frees what it still owns at the end of the run
     ParamFileName.clear();
     ReportFileName.clear();
     return 0;

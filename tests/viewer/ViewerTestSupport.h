@@ -6,6 +6,7 @@
 #include "common/TestEnvironment.h"
 #include "platform/app/TApplication.h"
 #include "platform/registry/TRegistry.h"
+#include "viewer/TformSearch.h"
 #include "viewer/TformView.h"
 
 #include <QDir>
@@ -31,7 +32,15 @@ protected:
         application.SetTitle("Corvanta File Viewer");
         application.SetCommandLine(arguments);
         form = std::make_unique<TformView>();
+        formSearch = new TformSearch;
         form->show();
+    }
+
+    // The main window goes first, then what the application still owns, as at the end of a run.
+    ~ViewerTest() override
+    {
+        form.reset();
+        FreeFormSearch();
     }
 
     // Where "C:" points for this test.
