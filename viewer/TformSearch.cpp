@@ -64,7 +64,7 @@ void TformSearch::btnFindNextClick(QObject*)
     DoFindNext();
 }
 
-// No search stands behind Find Next yet: the dialog takes the input and changes nothing.
+// Find Next offers no search: the dialog takes the input and changes nothing.
 void TformSearch::DoFindNext() {}
 
 void FreeFormSearch()

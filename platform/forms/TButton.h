@@ -5,8 +5,7 @@
 namespace platform {
 
 // A push button as the desktop has it: Space, and Enter while it has the focus, press it.
-// Enter elsewhere in its form and Esc do not: no button is a form's default or cancel button
-// unless the form makes it so, and none of ours does.
+// Enter elsewhere in its form and Esc do not, since it is never a default or cancel button.
 class TButton : public QPushButton {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     borderStyle_ = style;
     applyWindowFlags();
+    SetClientSize(width(), height());
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons)
@@ -35,10 +36,13 @@ void TForm::SetPosition(TPosition position)
 
 void TForm::SetClientSize(int width, int height)
 {
-    if (borderStyle_ == bsDialog)
+    if (borderStyle_ == bsDialog) {
         setFixedSize(width, height);
-    else
-        resize(width, height);
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width, height);
 }
 
 void TForm::applyWindowFlags()

@@ -113,10 +113,14 @@ TEST(TFormTest, DialogBorderFixesTheClientSize)
     EXPECT_EQ(dialog.minimumSize(), QSize(343, 81));
     EXPECT_EQ(dialog.maximumSize(), QSize(343, 81));
 
-    TForm sizeable;
-    sizeable.SetClientSize(343, 81);
-    EXPECT_EQ(sizeable.size(), QSize(343, 81));
-    EXPECT_NE(sizeable.maximumSize(), QSize(343, 81));
+    TForm sizedFirst;
+    sizedFirst.SetClientSize(200, 50);
+    EXPECT_NE(sizedFirst.maximumSize(), QSize(200, 50));
+    sizedFirst.SetBorderStyle(bsDialog);
+    EXPECT_EQ(sizedFirst.maximumSize(), QSize(200, 50));
+    sizedFirst.SetBorderStyle(bsSizeable);
+    EXPECT_EQ(sizedFirst.size(), QSize(200, 50));
+    EXPECT_NE(sizedFirst.maximumSize(), QSize(200, 50));
 }
 
 TEST(TFormTest, OwnerFreesIt)
