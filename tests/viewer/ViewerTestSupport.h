@@ -32,6 +32,7 @@ protected:
         application.SetTitle("Corvanta File Viewer");
         application.SetCommandLine(arguments);
         form = std::make_unique<TformView>();
+        FreeFormSearch(); // what an earlier start in the same test left
         formSearch = new TformSearch;
         form->show();
     }
