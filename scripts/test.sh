@@ -8,7 +8,11 @@ export QT_QPA_PLATFORM=offscreen
 
 # The end-to-end print test prints through a CUPS scheduler to a PDF queue; it skips without one.
 trap 'bash scripts/print-server.sh stop' EXIT
-bash scripts/print-server.sh start || echo "No print server could be started: the end-to-end print test will skip"
+if ! bash scripts/print-server.sh start; then
+  # CI must print end to end; elsewhere the test skips and says why.
+  [ "${CI:-}" = true ] && exit 1
+  echo "No print server could be started: the end-to-end print test will skip"
+fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
