@@ -47,7 +47,8 @@ int TWPParagraphs::Count() const
 
 QString TWPParagraphs::Text(int index) const
 {
-    return fromAnsi(view_.engine().document().text(index));
+    const std::string_view text = view_.engine().document().text(index);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool TWPParagraphs::IsFormFeed(int index) const
@@ -57,7 +58,7 @@ bool TWPParagraphs::IsFormFeed(int index) const
 
 void TWPParagraphs::SetText(int index, const QString& text)
 {
-    view_.engine().setParagraphText(index, toAnsi(text));
+    view_.engine().setParagraphText(index, text.toStdString());
     view_.refresh();
 }
 

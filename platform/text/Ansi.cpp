@@ -1,5 +1,7 @@
 #include "Ansi.h"
 
+#include "Utf8.h"
+
 #include <array>
 
 namespace platform {
@@ -27,6 +29,15 @@ QString fromAnsi(std::string_view bytes)
     QChar* dst = out.data();
     for (unsigned char byte : bytes)
         *dst++ = ansiToUnicode(byte);
+    return out;
+}
+
+std::string ansiToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (unsigned char byte : bytes)
+        appendUtf8(out, ansiToUnicode(byte).unicode());
     return out;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/richtext/layout/FontResolver.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,6 +12,9 @@
 
 namespace platform::richtext {
 namespace {
+
+constexpr int kMaxFontMatches = 64;
+constexpr char32_t kBmpEnd = 0x10000;
 
 QString substituteFor(const QString& requested)
 {
@@ -26,6 +29,10 @@ QString substituteFor(const QString& requested)
         return QStringLiteral("Liberation Serif");
     if (QFontDatabase::hasFamily(requested))
         return requested;
+    static int matched = 0;
+    if (matched >= kMaxFontMatches)
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    ++matched;
     return QFontInfo(QFont(requested)).family();
 }
 
@@ -44,20 +51,43 @@ FontMeasure measure(const CharAttributes& attributes)
     const QFontMetricsF metrics(font);
 
     FontMeasure m;
-    for (int c = 32; c < 256; ++c)
-        if (c != 0x7F)
-            m.advance[static_cast<size_t>(c)] =
-                static_cast<int>(std::lround(metrics.horizontalAdvance(ansiToUnicode(static_cast<unsigned char>(c)))));
+    for (int c = 32; c < 0x7F; ++c)
+        m.advance[static_cast<size_t>(c)] = static_cast<int>(std::lround(metrics.horizontalAdvance(QChar(c))));
     const auto printable = m.advance.begin() + 0x20;
     if (std::all_of(printable, m.advance.begin() + 0x7F, [&](int a) { return a == *printable; }))
         m.uniformAdvance = *printable;
     m.ascent = static_cast<int>(std::ceil(metrics.ascent()));
     m.descent = static_cast<int>(std::ceil(metrics.descent()));
     m.lineHeight = std::max(m.ascent + m.descent, static_cast<int>(std::lround(metrics.lineSpacing())));
+    m.metrics = std::make_shared<const QFontMetricsF>(metrics);
     return m;
 }
 
+int advanceOf(const QFontMetricsF& metrics, std::string_view utf8)
+{
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))));
+}
+
 } // namespace
+
+int FontMeasure::characterAdvance(std::string_view utf8) const
+{
+    size_t length = 0;
+    const char32_t c = decodeUtf8(utf8, length);
+    if (length == utf8.size() && c < kBmpEnd) {
+        if (bmpAdvances.empty())
+            bmpAdvances.assign(kBmpEnd, -1);
+        int& advance = bmpAdvances[c];
+        if (advance < 0)
+            advance = advanceOf(*metrics, utf8);
+        return advance;
+    }
+    auto found = sequences.find(std::string(utf8));
+    if (found == sequences.end())
+        found = sequences.emplace(std::string(utf8), advanceOf(*metrics, utf8)).first;
+    return found->second;
+}
 
 QString resolveFamily(const QString& requested)
 {
