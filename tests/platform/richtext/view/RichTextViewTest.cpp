@@ -145,6 +145,16 @@ TEST_F(ViewFixture, UnderlineAndStrikeOutStayUnderTheirOwnCharacters)
     EXPECT_GE(rightmost - leftmost, (runEnd - runStart) * 9 / 10) << "the lines span the run";
 }
 
+TEST_F(ViewFixture, DrawsCharactersTheFontLacksFromAFallbackFace)
+{
+    const auto isInk = [&](const QColor& c) { return c.lightness() < 128; };
+    setParagraphs({""});
+    const int empty = countPixels(view.viewport(), isInk);
+    setParagraphs({"\u4E2D\u6587 \U0001F600"});
+    view.refresh();
+    EXPECT_GT(countPixels(view.viewport(), isInk), empty + 40);
+}
+
 TEST_F(ViewFixture, OffersBothScrollBarsASingleBorderAndTheIBeam)
 {
     EXPECT_NE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
