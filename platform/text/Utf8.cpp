@@ -7,23 +7,42 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kHighBits = 0x8080808080808080u;
+constexpr size_t kBlock = 64;
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Whether a block of kBlock bytes is all ASCII; the compiler turns this into vector code.
+bool asciiBlock(const char* block)
+{
+    uint64_t words[kBlock / 8];
+    std::memcpy(words, block, kBlock);
+    uint64_t high = 0;
+    for (uint64_t word : words)
+        high |= word;
+    return (high & kHighBits) == 0;
+}
+
+// How many bytes from `from` on are ASCII, found a block at a time.
+size_t asciiRun(std::string_view bytes, size_t from)
+{
+    size_t i = from;
+    while (i + kBlock <= bytes.size() && asciiBlock(bytes.data() + i))
+        i += kBlock;
+    for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & kHighBits)
+            break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i - from;
+}
 
 } // namespace
 
 bool isAscii(std::string_view bytes)
 {
-    uint64_t high = 0;
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t x;
-        std::memcpy(&x, bytes.data() + i, 8);
-        high |= x & kHighBits;
-    }
-    for (; i < bytes.size(); ++i)
-        high |= static_cast<unsigned char>(bytes[i]) & 0x80u;
-    return high == 0;
+    return asciiRun(bytes, 0) == bytes.size();
 }
 
 bool isValidUtf8(std::string_view bytes)
@@ -32,19 +51,10 @@ bool isValidUtf8(std::string_view bytes)
     const size_t n = bytes.size();
     size_t i = 0;
     while (i < n) {
-        if (i + 8 <= n) {
-            uint64_t x;
-            std::memcpy(&x, s + i, 8);
-            if ((x & kHighBits) == 0) {
-                i += 8;
-                continue;
-            }
-        }
+        i += asciiRun(bytes, i);
+        if (i == n)
+            break;
         const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
         size_t extra = 0;
         unsigned char low = 0x80;
         unsigned char high = 0xBF;

@@ -170,26 +170,6 @@ void TextDocument::setLastNewPageBefore(bool flag)
     setNewPageBefore(paragraphCount() - 1, flag);
 }
 
-std::string_view TextDocument::text(int paragraph) const
-{
-    const Paragraph& p = record(paragraph);
-    return std::string_view(text_.data() + p.start, p.bytes);
-}
-
-int TextDocument::length(int paragraph) const
-{
-    const Paragraph& p = record(paragraph);
-    return static_cast<int>(p.ends ? characterEnds_[p.ends].size() : p.bytes);
-}
-
-std::span<const uint32_t> TextDocument::characterEnds(int paragraph) const
-{
-    const Paragraph& p = record(paragraph);
-    if (p.ends)
-        return characterEnds_[p.ends];
-    return {};
-}
-
 size_t TextDocument::byteOffset(int paragraph, int offset) const
 {
     const std::span<const uint32_t> ends = characterEnds(paragraph);

@@ -57,13 +57,25 @@ public:
 
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
-    std::string_view text(int paragraph) const;       // UTF-8
+    std::string_view text(int paragraph) const        // UTF-8
+    {
+        const Paragraph& p = record(paragraph);
+        return std::string_view(text_.data() + p.start, p.bytes);
+    }
     std::span<const Run> runs(int paragraph) const;  // at least one, the first at start 0
     int attrAt(int paragraph, int offset) const;     // the attributes of that character
     bool newPageBefore(int paragraph) const;
-    int length(int paragraph) const;                 // characters
+    int length(int paragraph) const                  // characters
+    {
+        const Paragraph& p = record(paragraph);
+        return static_cast<int>(p.ends ? characterEnds_[p.ends].size() : p.bytes);
+    }
     // The byte end of each character in text(); empty when every character is one byte.
-    std::span<const uint32_t> characterEnds(int paragraph) const;
+    std::span<const uint32_t> characterEnds(int paragraph) const
+    {
+        const Paragraph& p = record(paragraph);
+        return p.ends ? std::span<const uint32_t>(characterEnds_[p.ends]) : std::span<const uint32_t>();
+    }
     size_t byteOffset(int paragraph, int offset) const;     // of character `offset`, 0..length
     QString string(int paragraph, int from, int to) const;  // characters [from, to)
 

@@ -29,15 +29,19 @@ void appendLine(std::string_view line, TextDocument& document, int attr, bool ke
     }
 }
 
-// Line ends: LF, CR LF and a lone CR each end one paragraph.
-size_t lineEndCount(std::string_view text)
+size_t countOf(std::string_view text, char c)
 {
     size_t count = 0;
-    for (size_t at = find(text, '\n'); at < text.size(); at = find(text, '\n', at + 1))
+    for (size_t at = find(text, c); at < text.size(); at = find(text, c, at + 1))
         ++count;
-    for (size_t at = find(text, '\r'); at < text.size(); at = find(text, '\r', at + 1))
-        count += at + 1 == text.size() || text[at + 1] != '\n';
     return count;
+}
+
+// The line ends of a text that ends its lines in one way; fewer when it mixes ways.
+size_t lineEndEstimate(std::string_view text)
+{
+    const size_t carriageReturns = countOf(text, '\r');
+    return carriageReturns ? carriageReturns : countOf(text, '\n');
 }
 
 } // namespace
@@ -47,7 +51,7 @@ void readPlainText(std::string_view content, TextDocument& document, int attr, b
     std::string decoded;
     const std::string_view text = decodePlainText(content, decoded);
     // Growing the document step by step costs more than this extra pass on large files.
-    document.reserve(text.size(), lineEndCount(text) + 1, true);
+    document.reserve(text.size(), lineEndEstimate(text) + 1, true);
     size_t carriageReturn = find(text, '\r');
     size_t lineFeed = find(text, '\n');
     for (size_t start = 0;;) {
