@@ -107,6 +107,13 @@ void TextDocument::append(std::string_view utf8, int attr)
     Paragraph& p = editable(last);
     moveTextToEnd(p);
     const int start = length(last);
+    text_.append(utf8);
+    const uint32_t oldBytes = p.bytes;
+    p.bytes += static_cast<uint32_t>(utf8.size());
+    if (p.ends || !isAscii(utf8))
+        extendCharacterEnds(p, oldBytes);
+    if (length(last) == start)
+        return;   // all of it joined the last character, whose attributes it takes
     const Run lastRun = runs(last).back();
     if (lastRun.attr != attr) {
         if (lastRun.start == start) {
@@ -121,11 +128,6 @@ void TextDocument::append(std::string_view utf8, int attr)
             setRuns(p, {p.run, Run{start, attr}});
         }
     }
-    text_.append(utf8);
-    const uint32_t oldBytes = p.bytes;
-    p.bytes += static_cast<uint32_t>(utf8.size());
-    if (p.ends || !isAscii(utf8))
-        extendCharacterEnds(p, oldBytes);
 }
 
 // The last character may take in what was appended, so the ends are found again from its start.

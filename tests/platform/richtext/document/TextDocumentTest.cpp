@@ -133,6 +133,7 @@ TEST(TextDocumentCharacters, AnAccentAppendedLaterJoinsItsLetter)
     document.append("ae", 0);
     document.append("\u0301", boldId);
     EXPECT_EQ(document.length(0), 2);
+    EXPECT_EQ(document.runs(0).size(), 1u);
     document.append("x", boldId);
     EXPECT_EQ(document.length(0), 3);
     EXPECT_EQ(document.attrAt(0, 1), 0);
