@@ -66,7 +66,7 @@ FontMeasure measure(const CharAttributes& attributes)
 int advanceOf(const QFontMetricsF& metrics, std::string_view utf8)
 {
     return static_cast<int>(std::lround(metrics.horizontalAdvance(
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))));
+        qstringFromUtf8(utf8))));
 }
 
 } // namespace

@@ -147,7 +147,7 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
         if (!fallback)
             fallback = deviceFont(attributes, frame.twipsPerPixel, painter);
         painter.setFont(*fallback);
-        painter.drawText(at, QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from)));
+        painter.drawText(at, qstringFromUtf8(text.substr(from, to - from)));
     }
     QGlyphRun run;
     run.setRawFont(font);
