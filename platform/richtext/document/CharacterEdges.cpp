@@ -3,11 +3,16 @@
 #include "platform/text/Utf8.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace platform::richtext {
 
 void appendCharacterEnds(std::string_view text, uint32_t base, std::vector<uint32_t>& ends)
 {
+    // A list made at once gets room for each code point, at most one more than it keeps per
+    // character; one that grows a piece at a time grows as vectors do.
+    if (ends.empty())
+        ends.reserve(static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; })));
     const QString units = qstringFromUtf8(text);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, units);
     // UTF-16 units and UTF-8 bytes advance together; a surrogate pair is four bytes.
