@@ -125,10 +125,11 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
     const QColor colour = textColour(attributes, segment.selected, palette);
     painter.setPen(colour);
 
-    // A character of one code point that the face has is a glyph of the run; any other goes
-    // to Qt whole, which shapes it and takes a fallback face where this one lacks a glyph.
+    // A character of one code point of the BMP that the face has is a glyph of the run; any
+    // other goes to Qt whole, which shapes it and takes a fallback face where this one lacks
+    // a glyph.
     const std::string_view text = document.text(line.paragraph);
-    QList<quint32> glyphs;
+    QString ucs4;   // the characters of the run, one code point each
     QList<QPointF> positions;
     std::optional<QFont> fallback;
     for (int offset = segment.from; offset < segment.to; ++offset) {
@@ -139,8 +140,8 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
         if (blank(c))
             continue;
         const QPointF at(frame.x(edges[static_cast<size_t>(offset - line.start)]), baseline);
-        if (length == to - from && font.supportsCharacter(c)) {
-            glyphs.append(font.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0));
+        if (length == to - from && c < 0x10000 && font.supportsCharacter(c)) {
+            ucs4.append(QChar(static_cast<char16_t>(c)));
             positions.append(at);
             continue;
         }
@@ -151,7 +152,7 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
     }
     QGlyphRun run;
     run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
+    run.setGlyphIndexes(font.glyphIndexesForString(ucs4));
     run.setPositions(positions);
     painter.drawGlyphRun(QPointF(), run);
 
