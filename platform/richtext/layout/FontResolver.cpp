@@ -96,9 +96,12 @@ int FontMeasure::characterAdvance(std::string_view utf8) const
     size_t length = 0;
     const char32_t c = decodeUtf8(utf8, length);
     if (length == utf8.size() && c < kBmpEnd) {
-        if (bmpAdvances.empty())
-            bmpAdvances.assign(kBmpEnd, -1);
-        int& advance = bmpAdvances[c];
+        std::unique_ptr<AdvancePage>& page = bmpPages[c >> 8];
+        if (!page) {
+            page = std::make_unique<AdvancePage>();
+            page->fill(-1);
+        }
+        int& advance = (*page)[c & 0xFF];
         if (advance < 0)
             advance = advanceOf(*metrics, utf8);
         return advance;
