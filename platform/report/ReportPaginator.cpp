@@ -5,7 +5,6 @@
 #include "TQuickRep.h"
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/layout/FontResolver.h"
-#include "platform/text/Ansi.h"
 
 #include <algorithm>
 
@@ -15,10 +14,7 @@ namespace {
 int textWidthTwips(const QString& text, const TFont& font)
 {
     const richtext::FontMeasure& measure = richtext::measureFont(richtext::attributesOf(font));
-    int width = 0;
-    for (const char c : toAnsi(text))
-        width += measure.advance[static_cast<unsigned char>(c)];
-    return width;
+    return static_cast<int>(measure.textAdvance(text.toUtf8().toStdString()));
 }
 
 TQRRichText* stretchingElement(const TQRBand& band)

@@ -2,9 +2,11 @@
 
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
-#include "RtfUnicode.h"
 #include "RtfWords.h"
+#include "platform/text/CodePageDecoder.h"
+#include "platform/text/Utf8.h"
 
+#include <QChar>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -20,6 +22,8 @@ constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 510;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxUnicodeSkip = 0xFFFF;
+constexpr int kWindowsWestern = 1252;
+constexpr char32_t kReplacement = 0xFFFD;
 
 enum class Destination { Text, FontTable, ColourTable, Skipped };
 
@@ -33,6 +37,8 @@ struct GroupState {
     bool strikeOut = false;
     int colour = kBaseColour;
     int unicodeSkip = 1;
+    bool inUnicodePair = false;                            // within \upr
+    Destination unicodePairOuter = Destination::Text;      // where \ud sends its text
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
 };
@@ -57,7 +63,12 @@ private:
     void symbol(char c);
     void character(unsigned char c);
     void characters(std::string_view chars);
-    void appendText(std::string_view chars);
+    void unicode(int value);
+    void unicodeCharacter(char32_t c);
+    void dropHalfPair();
+    void flushBytes();
+    int codePage() const;
+    void appendText(std::string_view utf8);
     void endParagraph();
     void pageBreak();
     bool skipReplacement();
@@ -72,8 +83,13 @@ private:
     std::vector<GroupState> saved_;
     size_t unsavedDepth_ = 0;
     bool groupSeen_ = false;
-    RtfFontTable fonts_;
+    CodePageDecoder decoder_;
+    RtfFontTable fonts_{decoder_};
     RtfColourTable colours_;
+    int documentCodePage_ = kWindowsWestern;
+    std::string pendingBytes_;   // 8-bit text of the current state, decoded together
+    std::string decoded_;
+    char16_t highSurrogate_ = 0; // the first half of a pair written as two \uN
     unsigned tablesRevision_ = 0;
     int defaultFont_ = kNoFont;
     int pendingSkip_ = 0;        // replacement characters still to drop after \uN
@@ -86,6 +102,10 @@ void RtfReader::read(std::string_view content)
     RtfTokenizer tokenizer(content);
     for (;;) {
         const RtfToken token = tokenizer.next();
+        // Only text and bytes leave the state as it is, so the bytes gathered so far share
+        // one code page and one set of attributes.
+        if (token.kind != RtfToken::Kind::Text && token.kind != RtfToken::Kind::Byte)
+            flushBytes();
         switch (token.kind) {
         case RtfToken::Kind::End:
             return;
@@ -159,13 +179,30 @@ void RtfReader::word(const RtfToken& token)
         state_.destination = Destination::ColourTable;
         return;
     case RtfWord::Character:
-        character(info.character);
+        if (!skipReplacement())
+            unicodeCharacter(info.character);
         return;
     case RtfWord::Unicode:
         if (token.hasParam) {
-            character(ansiFromRtfUnicode(token.param));
+            unicode(token.param);
             pendingSkip_ = state_.unicodeSkip;
         }
+        return;
+    case RtfWord::UnicodePair:
+        state_.unicodePairOuter = state_.destination;
+        state_.inUnicodePair = true;
+        state_.destination = Destination::Skipped;
+        return;
+    case RtfWord::UnicodeBranch:
+        if (state_.inUnicodePair)
+            state_.destination = state_.unicodePairOuter;
+        return;
+    case RtfWord::CodePage:
+        documentCodePage_ = static_cast<int>(info.character);
+        return;
+    case RtfWord::AnsiCodePage:
+        if (token.param > 0)
+            documentCodePage_ = token.param;
         return;
     case RtfWord::UnicodeSkip:
         state_.unicodeSkip = std::clamp(token.param, 0, kMaxUnicodeSkip);
@@ -181,6 +218,10 @@ void RtfReader::word(const RtfToken& token)
     case Destination::FontTable:
         if (info.word == RtfWord::Font)
             fonts_.beginEntry(token.param);
+        else if (info.word == RtfWord::FontCharset)
+            fonts_.setCharset(token.param);
+        else if (info.word == RtfWord::FontCodePage)
+            fonts_.setCodePage(token.param);
         break;
     case Destination::ColourTable:
         if (info.word == RtfWord::Red)
@@ -251,7 +292,8 @@ void RtfReader::symbol(char c)
         character(static_cast<unsigned char>(c));
         break;
     case '~':
-        character(0xA0);
+        if (!skipReplacement())
+            unicodeCharacter(0xA0);
         break;
     case '_':
         character('-');
@@ -289,7 +331,11 @@ void RtfReader::characters(std::string_view chars)
         return;
     switch (state_.destination) {
     case Destination::Text:
-        appendText(chars);
+        dropHalfPair();
+        if (pendingBytes_.empty() && isAscii(chars))
+            appendText(chars);
+        else
+            pendingBytes_.append(chars);
         break;
     case Destination::FontTable:
         fonts_.addText(chars);
@@ -304,9 +350,68 @@ void RtfReader::characters(std::string_view chars)
     }
 }
 
-void RtfReader::appendText(std::string_view chars)
+// \uN: a signed 16-bit code unit; a character outside the BMP comes as two, a surrogate pair.
+void RtfReader::unicode(int value)
 {
-    document_.append(chars, currentAttr());
+    if (value < -32768 || value > 65535) {
+        unicodeCharacter(kReplacement);
+        return;
+    }
+    const auto unit = static_cast<char16_t>(value < 0 ? value + 65536 : value);
+    if (QChar::isHighSurrogate(unit)) {
+        dropHalfPair();
+        highSurrogate_ = unit;
+        return;
+    }
+    if (QChar::isLowSurrogate(unit)) {
+        const char32_t c = highSurrogate_ ? QChar::surrogateToUcs4(highSurrogate_, unit) : kReplacement;
+        highSurrogate_ = 0;
+        unicodeCharacter(c);
+        return;
+    }
+    unicodeCharacter(unit);
+}
+
+void RtfReader::unicodeCharacter(char32_t c)
+{
+    if (state_.destination != Destination::Text || c == 0)
+        return;
+    dropHalfPair();
+    flushBytes();
+    std::string utf8;
+    appendUtf8(utf8, c);
+    appendText(utf8);
+}
+
+// A first half without its second stands for a character that is not there.
+void RtfReader::dropHalfPair()
+{
+    if (!highSurrogate_)
+        return;
+    highSurrogate_ = 0;
+    unicodeCharacter(kReplacement);
+}
+
+void RtfReader::flushBytes()
+{
+    if (pendingBytes_.empty())
+        return;
+    decoded_.clear();
+    decoder_.decode(codePage(), pendingBytes_, decoded_);
+    pendingBytes_.clear();
+    appendText(decoded_);
+}
+
+// The code page of the current font, else the document's.
+int RtfReader::codePage() const
+{
+    const int page = fonts_.codePage(state_.font != kNoFont ? state_.font : defaultFont_);
+    return page ? page : documentCodePage_;
+}
+
+void RtfReader::appendText(std::string_view utf8)
+{
+    document_.append(utf8, currentAttr());
     paragraphHasText_ = true;
     if (pageBreakPending_) {
         document_.setLastNewPageBefore(true);

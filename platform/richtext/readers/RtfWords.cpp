@@ -9,23 +9,27 @@ namespace {
 struct Entry {
     std::string_view name;
     RtfWord word;
-    unsigned char character = 0;
+    char32_t character = 0;
 };
 
 // Sorted by name for the binary search.
 constexpr std::array kWords = {
+    Entry{"ansi", RtfWord::CodePage, 1252},
+    Entry{"ansicpg", RtfWord::AnsiCodePage},
     Entry{"b", RtfWord::Bold},
     Entry{"blue", RtfWord::Blue},
-    Entry{"bullet", RtfWord::Character, 0x95},
+    Entry{"bullet", RtfWord::Character, 0x2022},
     Entry{"cell", RtfWord::Character, '\t'}, // table cells shown as tab-separated lines
     Entry{"cf", RtfWord::Colour},
     Entry{"colorschememapping", RtfWord::SkippedDestination},
     Entry{"colortbl", RtfWord::ColourTable},
+    Entry{"cpg", RtfWord::FontCodePage},
     Entry{"datastore", RtfWord::SkippedDestination},
     Entry{"deff", RtfWord::DefaultFont},
-    Entry{"emdash", RtfWord::Character, 0x97},
-    Entry{"endash", RtfWord::Character, 0x96},
+    Entry{"emdash", RtfWord::Character, 0x2014},
+    Entry{"endash", RtfWord::Character, 0x2013},
     Entry{"f", RtfWord::Font},
+    Entry{"fcharset", RtfWord::FontCharset},
     Entry{"filetbl", RtfWord::SkippedDestination},
     Entry{"fldinst", RtfWord::SkippedDestination},
     Entry{"fonttbl", RtfWord::FontTable},
@@ -44,21 +48,24 @@ constexpr std::array kWords = {
     Entry{"i", RtfWord::Italic},
     Entry{"info", RtfWord::SkippedDestination},
     Entry{"latentstyles", RtfWord::SkippedDestination},
-    Entry{"ldblquote", RtfWord::Character, 0x93},
+    Entry{"ldblquote", RtfWord::Character, 0x201C},
     Entry{"line", RtfWord::ParagraphEnd},
     Entry{"listoverridetable", RtfWord::SkippedDestination},
     Entry{"listtable", RtfWord::SkippedDestination},
-    Entry{"lquote", RtfWord::Character, 0x91},
+    Entry{"lquote", RtfWord::Character, 0x2018},
+    Entry{"mac", RtfWord::CodePage, 10000},
     Entry{"object", RtfWord::SkippedDestination},
     Entry{"page", RtfWord::PageBreak},
     Entry{"par", RtfWord::ParagraphEnd},
+    Entry{"pc", RtfWord::CodePage, 437},
+    Entry{"pca", RtfWord::CodePage, 850},
     Entry{"pict", RtfWord::SkippedDestination},
     Entry{"plain", RtfWord::Plain},
-    Entry{"rdblquote", RtfWord::Character, 0x94},
+    Entry{"rdblquote", RtfWord::Character, 0x201D},
     Entry{"red", RtfWord::Red},
     Entry{"revtbl", RtfWord::SkippedDestination},
     Entry{"row", RtfWord::ParagraphEnd},
-    Entry{"rquote", RtfWord::Character, 0x92},
+    Entry{"rquote", RtfWord::Character, 0x2019},
     Entry{"rsidtbl", RtfWord::SkippedDestination},
     Entry{"strike", RtfWord::StrikeOut},
     Entry{"striked", RtfWord::StrikeOut},
@@ -68,6 +75,7 @@ constexpr std::array kWords = {
     Entry{"themedata", RtfWord::SkippedDestination},
     Entry{"u", RtfWord::Unicode},
     Entry{"uc", RtfWord::UnicodeSkip},
+    Entry{"ud", RtfWord::UnicodeBranch},
     Entry{"ul", RtfWord::Underline},
     Entry{"uld", RtfWord::Underline},
     Entry{"uldash", RtfWord::Underline},
@@ -76,6 +84,7 @@ constexpr std::array kWords = {
     Entry{"ulth", RtfWord::Underline},
     Entry{"ulw", RtfWord::Underline},
     Entry{"ulwave", RtfWord::Underline},
+    Entry{"upr", RtfWord::UnicodePair},
     Entry{"xe", RtfWord::SkippedDestination},
     Entry{"xmlnstbl", RtfWord::SkippedDestination},
 };
