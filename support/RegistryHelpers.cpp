@@ -51,3 +51,8 @@ bool WriteRegInteger(HKEY root, const QString& key, const QString& name, int32_t
     OpenedKey(root, key, false).registry.WriteInteger(name, value);
     return true;
 }
+
+bool RegKeyWritable(HKEY root, const QString& key)
+{
+    return OpenedKey(root, key, false).registry.HasCurrentKey();
+}

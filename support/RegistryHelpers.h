@@ -21,3 +21,7 @@ int32_t ReadRegInteger(platform::HKEY root, const QString& key, const QString& n
 // true; a refused write raises platform::ERegistryException "Failed to set data for '%s'".
 bool WriteRegString(platform::HKEY root, const QString& key, const QString& name, const QString& value);
 bool WriteRegInteger(platform::HKEY root, const QString& key, const QString& name, int32_t value);
+
+// Whether the writes above can open the key: true when it opens with full access, after
+// creating it and missing keys above it as they would.
+bool RegKeyWritable(platform::HKEY root, const QString& key);

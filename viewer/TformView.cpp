@@ -83,7 +83,10 @@ void TformView::buildMenu()
     OpenAllFiles->OnClick = [this](QObject* sender) { OpenAllFilesClick(sender); };
     OpenAutoexec->OnClick = [this](QObject* sender) { OpenAutoexecClick(sender); };
     OpenConfig->OnClick = [this](QObject* sender) { OpenConfigClick(sender); };
+    WordWrap1->OnClick = [this](QObject* sender) { WordWrap1Click(sender); };
+    Font1->OnClick = [this](QObject* sender) { Font1Click(sender); };
     Exit1->OnClick = [this](QObject* sender) { Exit1Click(sender); };
+    Contents1->OnClick = [this](QObject* sender) { Contents1Click(sender); };
     MainMenu1->Rebuild();
 }
 
@@ -126,6 +129,8 @@ void TformView::buildView()
 {
     MainwpText = new platform::TWPRichText(this);
     MainwpText->setObjectName("MainwpText");
+    MainwpText->OnXPosChanged = [this](QObject* sender) { MainwpTextXPosChanged(sender); };
+    MainwpText->OnYPosChanged = [this](QObject* sender) { MainwpTextXPosChanged(sender); };
     setCentralWidget(MainwpText);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -55,6 +56,7 @@ public:
     void OpenConfigClick(QObject* Sender);
     void OpenAutoexecClick(QObject* Sender);
     void Exit1Click(QObject* Sender);
+    void Contents1Click(QObject* Sender);
 
     void ApplyViewFont();
     void ConvertFormFeeds();
@@ -64,6 +66,21 @@ public:
 
     // Print is one command on the menu and the toolbar.
     void SetPrintEnabled(bool enabled);
+
+    // Caret position in status panel 0, on the view's column and line reports.
+    void MainwpTextXPosChanged(QObject* Sender);
+
+    // Stored view settings (font name and size, word wrap), the first activation, the close,
+    // and the WordWrap and Font commands. TransferSettings(true) loads, (false) stores.
+    void TransferSettings(bool load);
+    void FormActivate(QObject* Sender);
+    void FormClose(QObject* Sender, QCloseEvent& Action);
+    void WordWrap1Click(QObject* Sender);
+    void Font1Click(QObject* Sender);
+
+protected:
+    bool event(QEvent* event) override;            // activation runs FormActivate
+    void closeEvent(QCloseEvent* event) override;  // runs FormClose; the close always goes on
 
 private:
     void buildMenu();

@@ -96,6 +96,28 @@ void paintDoor(QPainter& p)
     arrow(p, QPointF(15.0, 10.0), QPointF(3.0, 10.0), QColor(200, 30, 30));
 }
 
+void paintInformation(QPainter& p)
+{
+    p.setPen(QPen(QColor(0, 0, 110), 1.0));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 17.0, 17.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 200));
+    p.drawEllipse(QPointF(10.0, 5.8), 1.5, 1.5);
+    p.drawRect(QRectF(8.7, 8.5, 2.6, 7.5));
+}
+
+void paintTick(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(3.5, 10.5);
+    tick.lineTo(8.0, 15.0);
+    tick.lineTo(16.5, 4.5);
+    p.drawPath(tick);
+}
+
 QIcon toolIcon(const std::function<void(QPainter&)>& paint)
 {
     return QIcon(draw(kToolPicture, paint));
@@ -114,5 +136,17 @@ QIcon windowIcon()
 QIcon openDocument() { return toolIcon(paintBook); }
 QIcon printDocument() { return toolIcon(paintPrinter); }
 QIcon exitViewer() { return toolIcon(paintDoor); }
+
+QIcon helpBoxIcon()
+{
+    return QIcon(draw(32, paintInformation));
+}
+
+QIcon okMark()
+{
+    QIcon icon(draw(kToolPicture, [](QPainter& p) { paintTick(p, QColor(0, 150, 0)); }));
+    icon.addPixmap(draw(kToolPicture, [](QPainter& p) { paintTick(p, QColor(150, 150, 150)); }), QIcon::Disabled);
+    return icon;
+}
 
 } // namespace viewer_pictures

@@ -10,6 +10,8 @@ namespace platform {
 
 // The Qt application with the class library's default exception handling: an exception that
 // leaves any event handler is shown by TApplication::HandleException instead of ending the run.
+// An announced change of locale settings (a LocaleChange event to the application) makes the
+// short date format the user's own again.
 // Qt's widget code is built without exception support and skips its own clean-up when one
 // passes through it, so handlers connected to widget signals should go through Guarded.
 class QtApplication : public QApplication {

@@ -29,6 +29,12 @@ public:
     using Exception::Exception;
 };
 
+// A stored form could not be read: "Property %s does not exist", "Property is read-only".
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A date or number could not be converted.
 class EConvertError : public Exception {
 public:

@@ -1,8 +1,9 @@
 #include "platform/dialogs/QtDialogs.h"
 
+#include "platform/dialogs/FontChooser.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,30 +62,6 @@ QString nameFilter(const QString& label, const QString& pattern)
     return label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-QFont qfontOf(const TFont& font)
-{
-    QFont result(font.Name);
-    if (font.Size > 0)
-        result.setPointSize(font.Size);
-    result.setBold(font.Bold);
-    result.setItalic(font.Italic);
-    result.setUnderline(font.Underline);
-    result.setStrikeOut(font.StrikeOut);
-    return result;
-}
-
-// The dialog offers no colour, so the colour asked with stays.
-TFont withChoice(TFont font, const QFont& chosen)
-{
-    font.Name = chosen.family();
-    font.Size = chosen.pointSize();
-    font.Bold = chosen.bold();
-    font.Italic = chosen.italic();
-    font.Underline = chosen.underline();
-    font.StrikeOut = chosen.strikeOut();
-    return font;
-}
-
 } // namespace
 
 TModalResult QtDialogs::message(const MessageRequest& request)
@@ -132,12 +109,10 @@ OpenAnswer QtDialogs::open(const OpenRequest& request)
 
 FontAnswer QtDialogs::font(const FontRequest& request)
 {
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, qfontOf(request.font), QApplication::activeWindow(),
-                                              QString(), QFontDialog::DontUseNativeDialog);
-    if (!accepted)
+    FontChooser dialog(request.font, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return {true, withChoice(request.font, chosen)};
+    return {true, dialog.chosenFont()};
 }
 
 } // namespace platform

@@ -15,7 +15,7 @@ namespace {
 TEST_F(ViewerTest, StartsEmptyWithoutAnArgument)
 {
     writeCurrentPractice("/srv/practice");
-    start();
+    create();
     EXPECT_EQ(form->windowTitle(), "File Viewer");
     EXPECT_FALSE(form->menuPrint->Enabled());
     EXPECT_FALSE(form->TBPrint->isEnabled());
@@ -76,7 +76,7 @@ TEST_F(ViewerTest, MissingCommandLineFileShowsOneErrorBoxAndOpensEmpty)
     writeCurrentPractice("/srv/practice");
     dialogs.answerMessage(platform::mrOk);
     const QString missing = testing_env::config().scratchDir() + "/missing.txt";
-    start({missing});
+    create({missing});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].caption, "Corvanta File Viewer");
     EXPECT_EQ(dialogs.messages()[0].text, "Cannot open file " + missing + ".");
@@ -103,7 +103,7 @@ TEST_F(ViewerTest, CurrentPracticeStoredAsNumberIsReportedWithoutFullStop)
 {
     WriteRegInteger(platform::HKEY_CURRENT_USER, "Software\\Corvanta", "Current Practice", 7);
     dialogs.answerMessage(platform::mrOk);
-    start();
+    create();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Invalid data type for 'Current Practice'");
     EXPECT_TRUE(form->OpenDialog1->InitialDir().isEmpty());

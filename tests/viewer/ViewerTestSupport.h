@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QtPrinters.h"
+#include "common/RegistryTestSupport.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestEnvironment.h"
 #include "platform/app/TApplication.h"
@@ -8,13 +9,23 @@
 #include "viewer/TformView.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
-// Starts the main window as the program does, with scripted dialogs and a command line.
-class ViewerTest : public ::testing::Test {
+// Starts the main window as the program does, with scripted dialogs, a command line and an
+// empty registry.
+class ViewerTest : public testing_env::CleanRegistry {
 protected:
+    // Shown and activated for the first time, as at every start.
     void start(const QStringList& arguments = {})
+    {
+        create(arguments);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Created and shown, before its first activation.
+    void create(const QStringList& arguments = {})
     {
         platform::TApplication& application = platform::TApplication::instance();
         application.SetTitle("Corvanta File Viewer");

@@ -239,4 +239,14 @@ TEST_F(RegistryHelpers, ACorruptStoreReadsNothingAndIsNeverWritten)
     EXPECT_EQ(testing_env::fileBytes(file), garbage);
 }
 
+TEST_F(RegistryHelpers, AKeyIsWritableWhereTheWritesCouldOpenIt)
+{
+    EXPECT_TRUE(RegKeyWritable(HKEY_CURRENT_USER, "Software\\Corvanta\\New"));
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, "Software\\Corvanta\\New")) << "created as a write would";
+    ASSERT_TRUE(SetRegistryKeyReadOnly(HKEY_CURRENT_USER, kCorvanta, true));
+    EXPECT_FALSE(RegKeyWritable(HKEY_CURRENT_USER, kCorvanta));
+    EXPECT_FALSE(RegKeyWritable(HKEY_CURRENT_USER, "Software\\Corvanta\\Other"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, "Software\\Corvanta\\Other"));
+}
+
 } // namespace
