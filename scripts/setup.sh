@@ -7,6 +7,7 @@ SUDO=""
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake make pkg-config \
-  qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libbenchmark-dev \
+  qt6-base-dev libgl-dev libsqlite3-dev sqlite3 libgtest-dev libbenchmark-dev \
   fontconfig fonts-liberation fonts-dejavu-core \
-  xvfb xauth >/dev/null
+  xvfb xauth \
+  cups printer-driver-cups-pdf poppler-utils >/dev/null

@@ -4,6 +4,7 @@
 #include "platform/app/TApplication.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,6 +23,15 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
+
+// The form's font is shown by no component: the widget keeps the system's font for its kind,
+// marked as its own so that the form's font does not reach it.
+void keepSystemFont(QWidget* widget)
+{
+    QFont font = QApplication::font(widget);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    widget->setFont(font);
+}
 
 } // namespace
 
@@ -45,11 +55,14 @@ TformView::TformView(QWidget* parent)
     FontDialog1->Font.Size = 8;
 
     buildMenu();
+    buildImageList();
     buildToolBar();
     buildView();
     buildStatusBar();
-    resize(632, 407 + ToolBar1->sizeHint().height() + StatusBar1->sizeHint().height()
-                 + menuBar()->sizeHint().height());
+    keepSystemFont(menuBar());
+    keepSystemFont(StatusBar1);
+    // The client area, below the menu bar, holds the toolbar, the view and the status bar.
+    resize(632, 407 + menuBar()->sizeHint().height());
 
     platform::TApplication::instance().Guard([this] { FormCreate(this); });
 }
@@ -90,6 +103,14 @@ void TformView::buildMenu()
     MainMenu1->Rebuild();
 }
 
+void TformView::buildImageList()
+{
+    ImageList1 = new platform::TImageList(20, 20, this);
+    for (const QIcon& picture : {viewer_pictures::openDocument(), viewer_pictures::printDocument(),
+                                 viewer_pictures::exitViewer()})
+        ImageList1->Add(picture.pixmap(ImageList1->Width(), ImageList1->Height()));
+}
+
 void TformView::buildToolBar()
 {
     ToolBar1 = new QToolBar(this);
@@ -101,20 +122,20 @@ void TformView::buildToolBar()
     ToolBar1->setFixedHeight(31);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    auto button = [this](const QIcon& icon, const QString& hint) {
-        QAction* action = ToolBar1->addAction(icon, hint);
+    auto button = [this](int picture, const QString& hint) {
+        QAction* action = ToolBar1->addAction(ImageList1->Icon(picture), hint);
         action->setToolTip(hint);
         return action;
     };
     auto onClick = [this](QAction* action, const std::function<void(QObject*)>& handler) {
         connect(action, &QAction::triggered, this, platform::Guarded([action, handler] { handler(action); }));
     };
-    ToolButton1 = button(viewer_pictures::openDocument(), "Open Document");
+    ToolButton1 = button(0, "Open Document");
     onClick(ToolButton1, [this](QObject* sender) { OpenAllFilesClick(sender); });
     ToolButton3 = ToolBar1->addSeparator();
-    TBPrint = button(viewer_pictures::printDocument(), "Print Document");
+    TBPrint = button(1, "Print Document");
     ToolButton6 = ToolBar1->addSeparator();
-    ToolButton7 = button(viewer_pictures::exitViewer(), "Exit File Viewer");
+    ToolButton7 = button(2, "Exit File Viewer");
     onClick(ToolButton7, [this](QObject* sender) { Exit1Click(sender); });
     TBPrint->setEnabled(false);
     auto* suppressToolTips = new SuppressToolTips(ToolBar1);
@@ -123,6 +144,8 @@ void TformView::buildToolBar()
         face->setFixedSize(27, 26);
         face->installEventFilter(suppressToolTips);
     }
+    for (QAction* separator : {ToolButton3, ToolButton6})
+        ToolBar1->widgetForAction(separator)->setFixedWidth(8);
 }
 
 void TformView::buildView()

@@ -4,6 +4,7 @@
 #include "platform/dialogs/TOpenDialog.h"
 #include "platform/menu/TMenuItem.h"
 #include "platform/richtext/TWPRichText.h"
+#include "platform/widgets/TImageList.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -42,6 +43,7 @@ public:
     QAction* TBPrint;
     QAction* ToolButton6;
     QAction* ToolButton7;
+    platform::TImageList* ImageList1;
     QStatusBar* StatusBar1;
     QLabel* StatusPanel0;
     QLabel* StatusPanel1;
@@ -84,6 +86,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildImageList();
     void buildToolBar();
     void buildStatusBar();
     void buildView();

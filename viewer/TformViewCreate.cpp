@@ -2,6 +2,7 @@
 
 #include "platform/app/TApplication.h"
 #include "platform/files/DriveMap.h"
+#include "platform/files/WindowsNames.h"
 #include "support/RegistryHelpers.h"
 
 namespace {
@@ -15,7 +16,7 @@ void TformView::FormCreate(QObject*)
     platform::TApplication& application = platform::TApplication::instance();
     const QString folder = FolderPart(application.ExeName());
     for (const char* sibling : kSiblingPrograms) {
-        if (platform::FileExists(folder + sibling)) {
+        if (platform::FileExists(platform::findWindowsName(folder, sibling))) {
             application.SetTitle("Torvessa File Viewer");
             break;
         }

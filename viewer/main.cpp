@@ -1,3 +1,4 @@
+#include "TTextRep.h"
 #include "TformView.h"
 #include "platform/app/TApplication.h"
 #include "support/StartupSettings.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     platform::TApplication::instance().SetTitle("Corvanta File Viewer");
     {
         TformView mainWindow;
+        TTextRep textRep;
+        TextRep = &textRep;
         mainWindow.show();
         // The main window is the active one from the start, window manager or not, so its
         // first activation restores the stored settings.
@@ -17,5 +20,6 @@ int main(int argc, char** argv)
         qtApplication.exec();
     }
     ParamFileName.clear();
+    ReportFileName.clear();
     return 0;
 }

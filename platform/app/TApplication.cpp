@@ -63,12 +63,11 @@ void TApplication::SetExeName(const QString& path)
 void TApplication::SetCommandLine(const QStringList& arguments)
 {
     arguments_ = arguments;
-    commandLineSet_ = true;
 }
 
 QStringList TApplication::Params() const
 {
-    QStringList params = commandLineSet_ ? arguments_ : QCoreApplication::arguments().mid(1);
+    QStringList params = arguments_;
     params.removeAll(QString());
     return params;
 }

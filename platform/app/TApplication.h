@@ -14,9 +14,10 @@ namespace platform {
 // short date format the user's own again.
 // Qt's widget code is built without exception support and skips its own clean-up when one
 // passes through it, so handlers connected to widget signals should go through Guarded.
+// The arguments become TApplication's command line untouched; Qt is given none of them.
 class QtApplication : public QApplication {
 public:
-    QtApplication(int& argc, char** argv);
+    QtApplication(int argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -54,7 +55,6 @@ private:
     QString title_;
     QString exeName_;
     QStringList arguments_;
-    bool commandLineSet_ = false;
 };
 
 // The handler wrapped in TApplication::Guard, for connecting to a widget's signal.

@@ -79,6 +79,24 @@ const ComponentClass& TGraphicControlClass()
     return graphicControl;
 }
 
+const ComponentClass& TWinControlClass()
+{
+    static const ComponentClass winControl = baseClass("TWinControl", &TControlClass());
+    return winControl;
+}
+
+const ComponentClass& TCustomControlClass()
+{
+    static const ComponentClass customControl = baseClass("TCustomControl", &TWinControlClass());
+    return customControl;
+}
+
+const ComponentClass& TCustomPanelClass()
+{
+    static const ComponentClass customPanel = baseClass("TCustomPanel", &TCustomControlClass());
+    return customPanel;
+}
+
 const ComponentClass& TCustomLabelClass()
 {
     static const ComponentClass customLabel = baseClass("TCustomLabel", &TGraphicControlClass());

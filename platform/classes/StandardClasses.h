@@ -10,6 +10,9 @@ const ComponentClass& TPersistentClass();
 const ComponentClass& TComponentClass();
 const ComponentClass& TControlClass();
 const ComponentClass& TGraphicControlClass();
+const ComponentClass& TWinControlClass();
+const ComponentClass& TCustomControlClass();
+const ComponentClass& TCustomPanelClass();
 const ComponentClass& TCustomLabelClass();
 const ComponentClass& TSpeedButtonClass();
 

@@ -47,4 +47,17 @@ public:
     using Exception::Exception;
 };
 
+// A file of the run time's own file variables failed; the code is the system's error code.
+class EInOutError : public Exception {
+public:
+    EInOutError(int code, QString message) : Exception(std::move(message)), ErrorCode(code) {}
+    int ErrorCode;
+};
+
+// A control could not take what it was given, e.g. "Failed to Load Stream".
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace platform

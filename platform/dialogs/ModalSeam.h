@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/TFont.h"
+#include "platform/printing/PrinterSettings.h"
 
 #include <QList>
 #include <QPair>
@@ -48,6 +49,31 @@ struct FontAnswer {
     TFont font;
 };
 
+enum TPrintRange { prAllPages, prSelection, prPageNums };
+
+// What a print dialog is opened with: the printer and its settings, the page bounds and the
+// remembered choices. Only All and page numbers are offered; never a selection or a file.
+struct PrintRequest {
+    PrinterSettings printer;
+    bool pageNumbers = false;   // the Pages choice offered
+    int minPage = 0;
+    int maxPage = 0;
+    TPrintRange range = prAllPages;
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = false;
+};
+struct PrintAnswer {
+    bool accepted = false;
+    PrinterSettings printer;
+    TPrintRange range = prAllPages;
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = false;
+};
+
 // The one seam through which every modal interaction passes: by default the real Qt dialogs;
 // tests install a scripted stand-in that answers and records what was shown.
 class ModalSeam {
@@ -56,6 +82,7 @@ public:
     virtual TModalResult message(const MessageRequest& request) = 0;
     virtual OpenAnswer open(const OpenRequest& request) = 0;
     virtual FontAnswer font(const FontRequest& request) = 0;
+    virtual PrintAnswer print(const PrintRequest& request) = 0;
 
     static ModalSeam& current();
     static void install(ModalSeam* seam);   // nullptr restores the real dialogs

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -113,6 +115,47 @@ FontAnswer QtDialogs::font(const FontRequest& request)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return {true, dialog.chosenFont()};
+}
+
+} // namespace platform
+
+namespace platform {
+
+// The page range stays ours: with the Pages choice offered, Qt hands From and To back to the
+// program instead of passing them to the print system, and the copies are only read back.
+PrintAnswer QtDialogs::print(const PrintRequest& request)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(request.printer.printerName);
+    printer.setPageLayout(request.printer.pageLayout);
+    printer.setDuplex(request.printer.duplex);
+    printer.setColorMode(request.printer.colorMode);
+    printer.setCopyCount(std::max(1, request.copies));
+    printer.setCollateCopies(request.collate);
+
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize
+                                                       | QAbstractPrintDialog::PrintCollateCopies;
+    if (request.pageNumbers)
+        options |= QAbstractPrintDialog::PrintPageRange;
+    dialog.setOptions(options);
+    // Qt's spin boxes need a maximum no lower than the minimum, as for an empty text.
+    dialog.setMinMax(request.minPage, std::max(request.minPage, request.maxPage));
+    if (request.fromPage > 0 && request.toPage >= request.fromPage)
+        dialog.setFromTo(request.fromPage, request.toPage);
+    dialog.setPrintRange(request.range == prPageNums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+
+    PrintAnswer answer;
+    answer.accepted = true;
+    answer.printer = {printer.printerName(), printer.pageLayout(), printer.duplex(), printer.colorMode()};
+    answer.range = printer.printRange() == QPrinter::PageRange ? prPageNums : prAllPages;
+    answer.fromPage = printer.fromPage();
+    answer.toPage = printer.toPage();
+    answer.copies = printer.copyCount();
+    answer.collate = printer.collateCopies();
+    return answer;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "DriveMap.h"
 
+#include "platform/files/WindowsNames.h"
 #include "platform/registry/TRegistry.h"
 
 #include <QFileInfo>
@@ -37,13 +38,14 @@ QString resolveDrivePath(const QString& path)
             return path;
         folder = QStringLiteral("/");
     }
-    QString rest = match.captured(2);
-    rest.replace(u'\\', u'/');
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
-    if (rest.isEmpty() || rest == QLatin1String("/"))
-        return folder;
-    return folder == QLatin1String("/") ? rest : folder + rest;
+    // The folder is a local path, taken as it is; the names below it are Windows names.
+    static const QRegularExpression delimiter(QStringLiteral("[\\\\/]"));
+    QString resolved = folder;
+    for (const QString& name : match.captured(2).split(delimiter, Qt::SkipEmptyParts))
+        resolved = findWindowsName(resolved, name);
+    return resolved;
 }
 
 bool FileExists(const QString& name)

@@ -45,7 +45,7 @@ size_t SharedReadFile::readSome(char* into, size_t size)
         if (n >= 0)
             return static_cast<size_t>(n);
         if (errno != EINTR)
-            fail();
+            return 0;
     }
 }
 

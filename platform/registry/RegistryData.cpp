@@ -4,10 +4,22 @@
 
 namespace platform {
 
-QByteArray encodeRegistryText(const QString& text)
+std::optional<QByteArray> strictUtf8(const QString& text)
 {
-    QByteArray data = text.toUtf8();
-    data.append('\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
+    return text.toUtf8();
+}
+
+std::optional<QByteArray> encodeRegistryText(const QString& text)
+{
+    std::optional<QByteArray> data = strictUtf8(text);
+    if (data)
+        data->append('\0');
     return data;
 }
 

@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
-// A text value's bytes: the UTF-8 characters and one closing zero byte.
-QByteArray encodeRegistryText(const QString& text);
+// The UTF-8 form of a text; nothing when the text is not well-formed UTF-16 (it holds a lone
+// surrogate), which UTF-8 cannot carry without loss.
+std::optional<QByteArray> strictUtf8(const QString& text);
+
+// A text value's bytes: the UTF-8 characters and one closing zero byte; nothing for a text
+// that UTF-8 cannot carry.
+std::optional<QByteArray> encodeRegistryText(const QString& text);
 // The characters before the first zero byte.
 QString decodeRegistryText(const QByteArray& data);
 

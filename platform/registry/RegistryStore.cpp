@@ -40,7 +40,7 @@ bool canWrite(const QString& path)
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
-std::optional<bool> keyReadOnly(const SqliteConnection& db, int64_t key)
+std::optional<bool> keyReadOnly(SqliteConnection& db, int64_t key)
 {
     SqliteStatement query(db, "SELECT read_only FROM keys WHERE id = ?");
     query.bind(1, key);
@@ -49,7 +49,7 @@ std::optional<bool> keyReadOnly(const SqliteConnection& db, int64_t key)
     return query.integer(0) != 0;
 }
 
-bool keyWritable(const SqliteConnection& db, int64_t key)
+bool keyWritable(SqliteConnection& db, int64_t key)
 {
     const std::optional<bool> readOnly = keyReadOnly(db, key);
     return readOnly && !*readOnly;
@@ -73,10 +73,10 @@ RegistryStore::~RegistryStore() = default;
 
 RegistryStore::State RegistryStore::inspect()
 {
+    // Reading the mark reads the header, which SQLite checks: a file that is not a database
+    // or is shorter than its header says fails here. Damage further in is found by the
+    // statements that meet it (see state()).
     if (!db_ || !db_->ok())
-        return State::Unusable;
-    SqliteStatement check(*db_, "PRAGMA quick_check(1)");
-    if (!check.nextRow() || check.text(0) != QLatin1String("ok"))
         return State::Unusable;
     SqliteStatement mark(*db_, "PRAGMA application_id");
     if (!mark.nextRow())
@@ -87,6 +87,13 @@ RegistryStore::State RegistryStore::inspect()
     if (mark.integer(0) == 0 && tables.nextRow() && tables.integer(0) == 0)
         return State::Empty;
     return State::Unusable;
+}
+
+RegistryStore::State RegistryStore::state()
+{
+    if (db_ && db_->damaged())
+        state_ = State::Unusable;
+    return state_;
 }
 
 bool RegistryStore::writable()
@@ -100,7 +107,7 @@ bool RegistryStore::writable()
         db_ = std::move(db);
         state_ = State::Empty;
     }
-    if (state_ == State::Unusable || db_->readOnly())
+    if (state() == State::Unusable || db_->readOnly())
         return false;
     return state_ == State::Ours || createSchema();
 }
@@ -128,7 +135,7 @@ bool RegistryStore::createSchema()
 std::optional<StoredKey> RegistryStore::walk(const QStringList& segments, int* depthFound)
 {
     *depthFound = 0;
-    if (state_ == State::Unusable)
+    if (state() == State::Unusable)
         return std::nullopt;
     if (state_ != State::Ours)
         return StoredKey{kRootKeyId, QString(), false};
@@ -152,7 +159,7 @@ std::optional<StoredKey> RegistryStore::walk(const QStringList& segments, int* d
 std::optional<StoredKey> RegistryStore::findKey(const QStringList& segments)
 {
     int depth = 0;
-    if (state_ != State::Ours)
+    if (state() != State::Ours)
         return segments.isEmpty() ? walk(segments, &depth) : std::nullopt;
     SqliteTransaction read(*db_, SqliteTransaction::Kind::Read);
     if (!read.began())
@@ -203,7 +210,7 @@ bool RegistryStore::setReadOnly(int64_t key, bool readOnly)
 
 std::optional<StoredValue> RegistryStore::value(int64_t key, const QString& name)
 {
-    if (state_ != State::Ours)
+    if (state() != State::Ours)
         return std::nullopt;
     SqliteStatement query(*db_, "SELECT type, data FROM reg_values WHERE key = ? AND folded = ?");
     query.bind(1, key).bind(2, foldedRegistryName(name));
@@ -215,13 +222,13 @@ std::optional<StoredValue> RegistryStore::value(int64_t key, const QString& name
 QStringList RegistryStore::valueNames(int64_t key)
 {
     QStringList names;
-    if (state_ != State::Ours)
+    if (state() != State::Ours)
         return names;
     SqliteStatement query(*db_, "SELECT name FROM reg_values WHERE key = ? ORDER BY rowid");
     query.bind(1, key);
     while (query.nextRow())
         names << query.text(0);
-    return names;
+    return query.failed() ? QStringList() : names;
 }
 
 bool RegistryStore::setValue(int64_t key, const QString& name, RegDataType type, const QByteArray& data)

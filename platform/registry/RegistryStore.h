@@ -24,7 +24,8 @@ struct StoredValue {
 
 // One root's keys and values in an SQLite file. Every call is one short transaction, so
 // processes sharing the file see each other's writes and lose none. A file that is not a
-// store of ours (or is damaged) reads as nothing, refuses writes and is never touched.
+// store of ours reads as nothing, refuses writes and is never touched; so does a damaged one
+// from the first statement that meets the damage on.
 class RegistryStore {
 public:
     explicit RegistryStore(QString file);
@@ -54,6 +55,8 @@ private:
     enum class State { NoFile, Empty, Ours, Unusable };
 
     State inspect();
+    // The state, turned Unusable for good once SQLite has found the file damaged.
+    State state();
     bool createSchema();
     std::optional<StoredKey> walk(const QStringList& segments, int* depthFound);
 

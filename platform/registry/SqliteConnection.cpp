@@ -1,5 +1,7 @@
 #include "SqliteConnection.h"
 
+#include "platform/registry/RegistryData.h"
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -37,6 +39,9 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode) : mode_(mode)
     sqlite3_extended_result_codes(db_, 1);
     // Refuses writes that could damage a file SQLite cannot fully trust.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // Checks every page as it is read, so damage in what a statement reads is reported as
+    // such instead of being taken for data.
+    exec("PRAGMA cell_size_check = ON");
 }
 
 SqliteConnection::~SqliteConnection()
@@ -46,12 +51,20 @@ SqliteConnection::~SqliteConnection()
 
 bool SqliteConnection::exec(const char* sql)
 {
-    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return db_ && succeeded(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
 }
 
-SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql)
+bool SqliteConnection::succeeded(int resultCode)
 {
-    if (!connection.ok() || sqlite3_prepare_v2(connection.handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        damaged_ = true;
+    return resultCode == SQLITE_OK || resultCode == SQLITE_ROW || resultCode == SQLITE_DONE;
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection)
+{
+    if (!connection.ok() || !connection.succeeded(sqlite3_prepare_v2(connection.handle(), sql, -1, &stmt_, nullptr))) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         failed_ = true;
@@ -72,8 +85,10 @@ SqliteStatement& SqliteStatement::bind(int index, int64_t value)
 
 SqliteStatement& SqliteStatement::bind(int index, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (stmt_ && sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    const std::optional<QByteArray> utf8 = strictUtf8(text);
+    if (!utf8)
+        failed_ = true;
+    else if (stmt_ && sqlite3_bind_text(stmt_, index, utf8->constData(), int(utf8->size()), SQLITE_TRANSIENT) != SQLITE_OK)
         failed_ = true;
     return *this;
 }
@@ -93,11 +108,9 @@ bool SqliteStatement::nextRow()
     if (failed_)
         return false;
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc != SQLITE_DONE)
+    if (!connection_.succeeded(rc))
         failed_ = true;
-    return false;
+    return rc == SQLITE_ROW;
 }
 
 bool SqliteStatement::run()

@@ -25,20 +25,28 @@ public:
     bool exec(const char* sql);
     sqlite3* handle() const { return db_; }
 
+    // Whether SQLite has found the file damaged or not a database, on any statement so far.
+    bool damaged() const { return damaged_; }
+    // Notes a result code of SQLite; true when it reports success.
+    bool succeeded(int resultCode);
+
 private:
     sqlite3* db_ = nullptr;
     Mode mode_;
+    bool damaged_ = false;
 };
 
 // A prepared statement with bound parameters; names and data never become SQL.
 class SqliteStatement {
 public:
-    SqliteStatement(const SqliteConnection& connection, const char* sql);
+    SqliteStatement(SqliteConnection& connection, const char* sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     SqliteStatement& bind(int index, int64_t value);
+    // Text that is not well-formed UTF-16 (a lone surrogate) cannot be stored as it is, so
+    // binding it fails the statement rather than store a lossy copy.
     SqliteStatement& bind(int index, const QString& text);
     SqliteStatement& bind(int index, const QByteArray& blob);
 
@@ -53,6 +61,7 @@ public:
     QByteArray blob(int column) const;
 
 private:
+    SqliteConnection& connection_;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
 };

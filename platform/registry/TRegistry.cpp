@@ -51,9 +51,9 @@ struct TRegistry::Impl {
         return key ? store->value(key->id, name) : std::nullopt;
     }
 
-    void write(const QString& name, RegDataType type, const QByteArray& data)
+    void write(const QString& name, RegDataType type, const std::optional<QByteArray>& data)
     {
-        if (!key || access != KEY_ALL_ACCESS || !store->setValue(key->id, name, type, data))
+        if (!data || !key || access != KEY_ALL_ACCESS || !store->setValue(key->id, name, type, *data))
             raise("Failed to set data for '%1'", name);
     }
 };

@@ -74,8 +74,9 @@ public:
     QByteArray ReadData(const QString& name, RegDataType* type = nullptr);
 
     // Each raises "Failed to set data for '%s'" when the write is refused: no open key, the
-    // key opened with KEY_READ, or a key or store the user may only read. Texts are stored as
-    // UTF-8 with one closing zero byte, integers as 4 bytes little-endian.
+    // key opened with KEY_READ, a key or store the user may only read, or a name or text with
+    // a lone surrogate, which could not be stored without loss. Texts are stored as UTF-8
+    // with one closing zero byte, integers as 4 bytes little-endian.
     void WriteString(const QString& name, const QString& value);
     void WriteExpandString(const QString& name, const QString& value);
     void WriteInteger(const QString& name, int32_t value);

@@ -76,6 +76,8 @@ public:
     // --- loading; throws EFOpenError "Cannot open file %s" or EClassNotFound. On failure the
     // document is left as it was. Plain text takes the attributes at the insertion point.
     void loadFile(const QString& path);
+    // As a rich edit control loads: rich text when the content holds it, else plain text.
+    void loadRichEditFile(const QString& path);
     void clear();   // one empty paragraph with the default attributes at the insertion point
 
     // --- layout queries

@@ -4,6 +4,7 @@
 #include "RichTextEngine.h"
 
 #include <optional>
+#include <string>
 
 namespace platform::richtext {
 
@@ -12,6 +13,8 @@ struct RichTextEngine::Impl {
 
     // Takes a new document whole: its attribute ids, layout and caret start afresh.
     void adopt(TextDocument&& fresh);
+    // Reads content of a known format into a fresh document and takes it.
+    void load(std::string&& content, bool richText, RichTextEngine& engine);
     // Tells the callbacks about a new caret line or column.
     void report(RichTextEngine& engine);
     // The nearest position within the text.

@@ -19,26 +19,37 @@ void RichTextEngine::Impl::adopt(TextDocument&& fresh)
     insertion.reset();
 }
 
+void RichTextEngine::Impl::load(std::string&& content, bool richText, RichTextEngine& engine)
+{
+    // A loaded text starts from the DefaultFont, as if the view had been cleared first.
+    TextDocument fresh(defaults);
+    if (richText)
+        readRtf(content, fresh, 0);
+    else
+        readPlainText(content, fresh, 0, keepFormFeeds);
+    std::string().swap(content);
+    if (fresh.newPageBefore(0))
+        fresh.setNewPageBefore(0, false);
+    adopt(std::move(fresh));
+    reportedLine = -1;
+    reportedColumn = -1;
+    report(engine);
+}
+
 void RichTextEngine::loadFile(const QString& path)
 {
     std::string content = SharedReadFile(path).readAll();
     const DocumentFormat format = detectFormat(path, content);
     if (format == DocumentFormat::Html)
         throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QStringLiteral("TWPHTMLReader")));
+    d->load(std::move(content), format == DocumentFormat::RichText, *this);
+}
 
-    // A loaded text starts from the DefaultFont, as if the view had been cleared first.
-    TextDocument fresh(d->defaults);
-    if (format == DocumentFormat::RichText)
-        readRtf(content, fresh, 0);
-    else
-        readPlainText(content, fresh, 0, d->keepFormFeeds);
-    std::string().swap(content);
-    if (fresh.newPageBefore(0))
-        fresh.setNewPageBefore(0, false);
-    d->adopt(std::move(fresh));
-    d->reportedLine = -1;
-    d->reportedColumn = -1;
-    d->report(*this);
+void RichTextEngine::loadRichEditFile(const QString& path)
+{
+    std::string content = SharedReadFile(path).readAll();
+    const bool richText = holdsRichText(content);
+    d->load(std::move(content), richText, *this);
 }
 
 void RichTextEngine::clear()

@@ -1,41 +1,16 @@
 #include "TWPRichText.h"
 
+#include "platform/printing/TPrinter.h"
+#include "platform/richtext/document/FontAttributes.h"
+#include "platform/richtext/print/PagePrinter.h"
 #include "platform/text/Ansi.h"
 
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-richtext::CharAttributes attributesOf(const TFont& font)
-{
-    richtext::CharAttributes attributes;
-    attributes.fontName = font.Name;
-    attributes.sizeHalfPoints = font.Size * 2;
-    attributes.bold = font.Bold;
-    attributes.italic = font.Italic;
-    attributes.underline = font.Underline;
-    attributes.strikeOut = font.StrikeOut;
-    attributes.autoColour = !font.Color.isValid();
-    attributes.colour = attributes.autoColour ? 0 : font.Color.rgb();
-    return attributes;
-}
-
-TFont fontOf(const richtext::CharAttributes& attributes)
-{
-    TFont font;
-    font.Name = attributes.fontName;
-    font.Size = attributes.sizeHalfPoints / 2;
-    font.Bold = attributes.bold;
-    font.Italic = attributes.italic;
-    font.Underline = attributes.underline;
-    font.StrikeOut = attributes.strikeOut;
-    if (!attributes.autoColour)
-        font.Color = QColor::fromRgb(attributes.colour);
-    return font;
-}
-
-} // namespace
+using richtext::attributesOf;
+using richtext::fontOf;
 
 // --- paragraphs
 
@@ -184,5 +159,17 @@ void TWPRichText::SetNewPageBefore(bool flag)
 int TWPRichText::CaretColumn() { return engine().caretColumn(); }
 int TWPRichText::CaretLine() { return engine().caretLine(); }
 int TWPRichText::NumberOfPages() { return engine().numberOfPages(); }
+
+void TWPRichText::PrintPageRange(int From, int To)
+{
+    // The view's own wrap width comes back however the job ends.
+    struct RestoreLayout {
+        TWPRichText& view;
+        ~RestoreLayout() { view.refresh(); }
+    } restore{*this};
+    engine().setWrapWidth(engine().pageSettings().textWidth());
+    richtext::PagePrinter(engine()).print(TPrinter::instance(), From, To, PrintParameter.NumberOfCopies,
+                                          PrintParameter.PrintTitle);
+}
 
 } // namespace platform

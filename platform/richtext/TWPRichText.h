@@ -91,6 +91,9 @@ public:
     int CaretColumn();
     int CaretLine();
     int NumberOfPages();
+    // Pages From to To of the text, laid out for the job at the page's text width, on the
+    // printer object's current printer with the settings of PrintParameter.
+    void PrintPageRange(int From, int To);
 
     // Both get the view as sender.
     std::function<void(QObject*)> OnXPosChanged;

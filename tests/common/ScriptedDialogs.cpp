@@ -34,6 +34,7 @@ ScriptedDialogs::~ScriptedDialogs()
     EXPECT_TRUE(messageAnswers_.empty()) << messageAnswers_.size() << " message answer(s) never asked for";
     EXPECT_TRUE(openAnswers_.empty()) << openAnswers_.size() << " open answer(s) never asked for";
     EXPECT_TRUE(fontAnswers_.empty()) << fontAnswers_.size() << " font answer(s) never asked for";
+    EXPECT_TRUE(printAnswers_.empty()) << printAnswers_.size() << " print answer(s) never asked for";
 }
 
 void ScriptedDialogs::answerMessage(TModalResult result)
@@ -76,9 +77,29 @@ void ScriptedDialogs::answerFont(FontScript script)
     fontAnswers_.push_back(std::move(script));
 }
 
+void ScriptedDialogs::confirmPrint(TPrintRange range, int fromPage, int toPage, int copies, const QString& printerName)
+{
+    answerPrint([=](const PrintRequest& request) {
+        PrintAnswer answer{true, request.printer, range, fromPage, toPage, copies, request.collate};
+        if (!printerName.isEmpty())
+            answer.printer.printerName = printerName;
+        return answer;
+    });
+}
+
+void ScriptedDialogs::cancelPrint()
+{
+    answerPrint([](const PrintRequest&) { return PrintAnswer{}; });
+}
+
+void ScriptedDialogs::answerPrint(PrintScript script)
+{
+    printAnswers_.push_back(std::move(script));
+}
+
 TModalResult ScriptedDialogs::message(const MessageRequest& request)
 {
-    shown_.push_back({Kind::Message, request, {}, {}});
+    shown_.push_back({Kind::Message, request, {}, {}, {}});
     messages_.push_back(request);
     const MessageScript script = nextAnswer(messageAnswers_, "message", request.caption + ": " + request.text);
     if (!script)
@@ -88,7 +109,7 @@ TModalResult ScriptedDialogs::message(const MessageRequest& request)
 
 OpenAnswer ScriptedDialogs::open(const OpenRequest& request)
 {
-    shown_.push_back({Kind::Open, {}, request, {}});
+    shown_.push_back({Kind::Open, {}, request, {}, {}});
     opens_.push_back(request);
     const OpenScript script = nextAnswer(openAnswers_, "open", request.initialFolder);
     return script ? script(request) : OpenAnswer{};
@@ -96,10 +117,18 @@ OpenAnswer ScriptedDialogs::open(const OpenRequest& request)
 
 FontAnswer ScriptedDialogs::font(const FontRequest& request)
 {
-    shown_.push_back({Kind::Font, {}, {}, request});
+    shown_.push_back({Kind::Font, {}, {}, request, {}});
     fonts_.push_back(request);
     const FontScript script = nextAnswer(fontAnswers_, "font", request.font.Name);
     return script ? script(request) : FontAnswer{};
+}
+
+PrintAnswer ScriptedDialogs::print(const PrintRequest& request)
+{
+    shown_.push_back({Kind::Print, {}, {}, {}, request});
+    prints_.push_back(request);
+    const PrintScript script = nextAnswer(printAnswers_, "print", request.printer.printerName);
+    return script ? script(request) : PrintAnswer{};
 }
 
 } // namespace testing_env

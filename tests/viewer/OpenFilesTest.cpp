@@ -259,6 +259,17 @@ TEST_P(StartupFileTest, PresentFileLoadsInTheDefaultFont)
     EXPECT_TRUE(dialogs.opens().empty());
 }
 
+TEST_P(StartupFileTest, FileIsFoundWhateverItsLetterCase)
+{
+    mapDriveC();
+    testing_env::writeScratchFile(QString("drive-c/") + QString(GetParam().file).toUpper(), "REM capitals\r\n");
+    start();
+    run();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form->windowTitle(), QString("File Viewer - ") + GetParam().shown);
+    EXPECT_EQ(text(0), "REM capitals");
+}
+
 TEST_P(StartupFileTest, FolderOfThatNameCountsAsMissing)
 {
     const QString driveC = mapDriveC();

@@ -154,6 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SiblingCase{"quorlFolder", false, false, true, "Corvanta File Viewer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ViewerTest, SiblingProgramsAreFoundWhateverTheirLetterCase)
+{
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {"quorl.exe", "Torvessa File Viewer"},
+        {"QZ.EXE", "Torvessa File Viewer"},
+        {"Qz.Exe", "Torvessa File Viewer"},
+        {"quorl.exe.txt", "Corvanta File Viewer"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = QString("spelling-%1/").arg(c.file);
+        testing_env::writeScratchFile(folder + c.file, "MZ");
+        platform::TApplication::instance().SetExeName(testing_env::config().scratchDir() + "/" + folder + "fileviewer");
+        start();
+        EXPECT_EQ(platform::TApplication::instance().Title(), c.title) << c.file;
+    }
+}
+
 TEST_F(ViewerTest, ErrorBoxCarriesTheChosenTitle)
 {
     testing_env::writeScratchFile("titled/Quorl.exe", "MZ");

@@ -34,12 +34,6 @@ std::optional<DocumentFormat> formatByExtension(const QString& path)
     return std::nullopt;
 }
 
-bool startsRtf(std::string_view content)
-{
-    const size_t start = content.find_first_not_of(std::string_view(" \t\b\r\n"));
-    return start != std::string_view::npos && content.substr(start).starts_with("{\\rtf");
-}
-
 // One of the known tag names alone between angle brackets, as in "<p>" but not "<p class=x>".
 bool holdsHtmlTag(std::string_view content)
 {
@@ -67,11 +61,17 @@ DocumentFormat detectFormat(const QString& path, std::string_view content)
 {
     if (const std::optional<DocumentFormat> byExtension = formatByExtension(path))
         return *byExtension;
-    if (startsRtf(content))
+    if (holdsRichText(content))
         return DocumentFormat::RichText;
     if (holdsHtmlTag(content))
         return DocumentFormat::Html;
     return DocumentFormat::PlainText;
+}
+
+bool holdsRichText(std::string_view content)
+{
+    const size_t start = content.find_first_not_of(std::string_view(" \t\b\r\n"));
+    return start != std::string_view::npos && content.substr(start).starts_with("{\\rtf");
 }
 
 } // namespace platform::richtext

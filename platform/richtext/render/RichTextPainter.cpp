@@ -66,12 +66,19 @@ void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, cons
     for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); i < count; ++i) {
         if (engine.line(i).top >= endTwips)
             break;
-        paintLine(painter, engine, frame, i, palette);
+        paintLine(painter, engine, frame, i, palette, true);
     }
 }
 
+void RichTextPainter::paintLineRange(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                                     int first, int end, const QPalette& palette)
+{
+    for (int i = first; i < end; ++i)
+        paintLine(painter, engine, frame, i, palette, false);
+}
+
 void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
-                                int index, const QPalette& palette)
+                                int index, const QPalette& palette, bool withSelection)
 {
     const FormattedLine line = engine.line(index);
     const std::vector<int> edges = engine.characterEdges(index);
@@ -82,7 +89,7 @@ void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const
     int selectedFrom = end;
     int selectedTo = end;
     bool paragraphEndSelected = false;
-    if (engine.hasSelection()) {
+    if (withSelection && engine.hasSelection()) {
         const int lineStart = engine.positionOf(line.paragraph, line.start);
         const int lineEnd = lineStart + line.length;
         selectedFrom = line.start + std::clamp(engine.selectionStart() - lineStart, 0, line.length);
@@ -180,6 +187,14 @@ QRectF RichTextPainter::caretRect(RichTextEngine& engine, const ScreenFrame& fra
     caret.setLeft(std::round(frame.x(engine.caretX())));
     caret.setWidth(kCaretWidthPixels);
     return caret;
+}
+
+QPalette RichTextPainter::paperPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    return palette;
 }
 
 const QRawFont& RichTextPainter::rawFont(const CharAttributes& attributes, double twipsPerPixel)

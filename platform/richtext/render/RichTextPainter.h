@@ -34,9 +34,14 @@ public:
     // The lines that cross `area`, with the selection in the palette's highlight colours.
     void paintLines(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                     const QRect& area, const QPalette& palette);
+    // Lines [first, end), with no selection, as on paper.
+    void paintLineRange(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                        int first, int end, const QPalette& palette);
     void paintCaret(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                     const QPalette& palette);
     static QRectF caretRect(RichTextEngine& engine, const ScreenFrame& frame);
+    // Paper shows no selection and prints automatic colour as black on white.
+    static QPalette paperPalette();
 
 private:
     struct Segment {
@@ -46,7 +51,7 @@ private:
     };
 
     void paintLine(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
-                   int index, const QPalette& palette);
+                   int index, const QPalette& palette, bool withSelection);
     void paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
                       const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
                       const CharAttributes& attributes, const QPalette& palette);

@@ -172,7 +172,14 @@ void RichTextWidget::keyPressEvent(QKeyEvent* event)
     }
     if (const std::optional<CaretMove> move = caretMoveForKey(event->key(), event->modifiers())) {
         const int pageTwips = static_cast<int>(viewport()->height() * twipsPerPixel());
+        const int topBefore = engine_.line(engine_.caretLine()).top;
         engine_.moveCaret(*move, event->modifiers().testFlag(Qt::ShiftModifier), pageTwips);
+        if (*move == CaretMove::PageUp || *move == CaretMove::PageDown) {
+            // The view turns the same page as the caret, so the caret keeps its place on screen.
+            updateScrollRanges();
+            QScrollBar* vertical = verticalScrollBar();
+            vertical->setValue(vertical->value() + toPixels(engine_.line(engine_.caretLine()).top - topBefore));
+        }
         caretMoved();
         return;
     }

@@ -93,7 +93,7 @@ TEST_F(DriveMap, FileExistsOnlyForRegularFiles)
         bool exists;
     } cases[] = {
         {"C:\\Config.sys", true},
-        {"c:\\CONFIG.SYS", false},
+        {"c:\\CONFIG.SYS", true},
         {"C:\\Autoexec.bat", false},
         {"C:\\Dos", false},
         {"C:", false},

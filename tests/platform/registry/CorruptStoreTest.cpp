@@ -85,4 +85,46 @@ TEST_F(StoreFile, AnEmptyFileBecomesAStore)
     EXPECT_EQ(registry.ReadInteger("Size"), 10);
 }
 
+// Only what a call reads is checked, so damage elsewhere in the file goes unnoticed until a
+// call meets it; from then on that call reads nothing and writes nothing.
+TEST_F(StoreFile, DamageIsNoticedWhereACallMeetsIt)
+{
+    const QByteArray large(100000, 'Z');
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Corvanta\\Large", true));
+        registry.WriteData("Blob", REG_BINARY, large);
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Corvanta\\Small", true));
+        registry.WriteString("Font", "Arial");
+    }
+    const QString file = testing_env::registryStorePath(HKEY_CURRENT_USER);
+    QByteArray bytes = testing_env::fileBytes(file);
+    // An overflow page of the large value, not its last: a next-page number and 'Z's only.
+    constexpr qsizetype kPage = 4096;
+    qsizetype damagedPage = -1;
+    for (qsizetype at = kPage; at + kPage <= bytes.size() && damagedPage < 0; at += kPage)
+        if (bytes.mid(at + 4, kPage - 4) == large.left(kPage - 4) && bytes.mid(at, 4) != QByteArray(4, 0))
+            damagedPage = at;
+    ASSERT_GE(damagedPage, 0);
+    bytes.replace(damagedPage, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+    TRegistry small(KEY_READ);
+    ASSERT_TRUE(small.OpenKey("Software\\Corvanta\\Small", false));
+    EXPECT_EQ(small.ReadString("Font"), "Arial");
+
+    TRegistry damaged;
+    ASSERT_TRUE(damaged.OpenKey("Software\\Corvanta\\Large", false));
+    EXPECT_THROW(damaged.ReadData("Blob"), ERegistryException);
+    EXPECT_THROW(damaged.WriteString("Font", "Arial"), ERegistryException) << "the store is known to be damaged";
+    TRegistry overwriter;
+    ASSERT_TRUE(overwriter.OpenKey("Software\\Corvanta\\Large", false));
+    EXPECT_THROW(overwriter.WriteData("Blob", REG_BINARY, "x"), ERegistryException);
+    EXPECT_EQ(testing_env::fileBytes(file), bytes);
+}
+
 } // namespace

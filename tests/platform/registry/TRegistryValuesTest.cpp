@@ -148,4 +148,44 @@ TEST_F(RegistryValues, WritesWithoutAWritableKeyAreRefused)
     EXPECT_TRUE(registry.GetValueNames().isEmpty());
 }
 
+// UTF-8 cannot carry a lone surrogate, so such names and texts are refused rather than
+// stored as a lossy copy that another name would share.
+TEST_F(RegistryValues, NamesAndTextsWithALoneSurrogateAreRefused)
+{
+    const QString high = QString("Font") + QChar(0xD800);
+    const QString low = QString("Font") + QChar(0xDC00);
+    const struct {
+        QString name;
+        std::function<void(TRegistry&)> write;
+    } writes[] = {
+        {high, [&](TRegistry& r) { r.WriteString(high, "Arial"); }},
+        {low, [&](TRegistry& r) { r.WriteInteger(low, 12); }},
+        {"Size", [](TRegistry& r) { r.WriteString("Size", QString("1") + QChar(0xDFFF) + "2"); }},
+        {"Path", [](TRegistry& r) { r.WriteExpandString("Path", QString(QChar(0xDBFF))); }},
+    };
+    for (const auto& w : writes) {
+        try {
+            w.write(registry);
+            ADD_FAILURE() << "no error for " << w.name.toStdString();
+        } catch (const ERegistryException& error) {
+            EXPECT_EQ(error.message(), "Failed to set data for '" + w.name + "'");
+        }
+    }
+    EXPECT_TRUE(registry.GetValueNames().isEmpty());
+    EXPECT_FALSE(registry.ValueExists(high));
+    EXPECT_FALSE(registry.ValueExists("Font?"));
+    EXPECT_FALSE(registry.OpenKey(QString("Sub") + QChar(0xD800), true));
+    EXPECT_EQ(registry.CurrentPath(), "Software\\Corvanta");
+}
+
+TEST_F(RegistryValues, SurrogatePairsAreKept)
+{
+    const QString name = QString::fromUtf8("Note \xF0\x9F\x93\x9D");
+    registry.WriteString(name, name + " text");
+    TRegistry reader(KEY_READ);
+    ASSERT_TRUE(reader.OpenKey("Software\\Corvanta", false));
+    EXPECT_EQ(reader.GetValueNames(), QStringList{name});
+    EXPECT_EQ(reader.ReadString(name), name + " text");
+}
+
 } // namespace

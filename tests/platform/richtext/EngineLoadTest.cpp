@@ -148,3 +148,26 @@ TEST_F(EngineLoad, HtmlIsRefusedForWantOfAReader)
     const QString path = writeScratchFile("page.htm", "<p>hello</p>");
     expectRefused<EClassNotFound>(path, "Class TWPHTMLReader not found");
 }
+
+TEST_F(EngineLoad, RichEditLoadingGoesByTheContentAlone)
+{
+    struct Case {
+        const char* name;
+        const char* content;
+        std::vector<std::string> paragraphs;
+    };
+    const Case cases[] = {
+        {"styled.txt", "{\\rtf1\\ansi plain \\b bold\\b0\\par second}", {"plain bold", "second"}},
+        {"page.htm", "<p>hello</p>\r\nnext", {"<p>hello</p>", "next"}},
+        {"plain.rtf", "not rich\r\ntext", {"not rich", "text"}},
+    };
+    for (const Case& each : cases) {
+        engine.loadRichEditFile(writeScratchFile(each.name, each.content));
+        std::vector<std::string> paragraphs;
+        for (int i = 0; i < engine.document().paragraphCount(); ++i)
+            paragraphs.emplace_back(engine.document().text(i));
+        EXPECT_EQ(paragraphs, each.paragraphs) << each.name;
+    }
+    const QString missing = testing_env::config().scratchDir() + "/missing.dat";
+    EXPECT_THROW(engine.loadRichEditFile(missing), EFOpenError);
+}

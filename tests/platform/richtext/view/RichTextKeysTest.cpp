@@ -95,6 +95,45 @@ TEST_F(ViewFixture, PageDownAndUpMoveByTheWindowHeightAndKeepTheCaretInView)
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
+// The view scrolls by the page the caret moved, so the text that follows comes into view and
+// the caret stays on its row of the screen.
+TEST_F(ViewFixture, PageDownAndUpScrollTheViewByThePageTheCaretMoved)
+{
+    setParagraphs(numberedLines(300));
+    const int lineHeight = view.cursorRect().height();
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    const int row = view.cursorRect().top();
+    ASSERT_EQ(view.verticalScrollBar()->value(), 0);
+
+    press(Qt::Key_PageDown);
+    EXPECT_GT(view.engine().caretLine(), view.viewport()->height() / lineHeight);
+    EXPECT_NEAR(view.cursorRect().top(), row, 1);
+    press(Qt::Key_PageDown);
+    EXPECT_NEAR(view.cursorRect().top(), row, 1);
+
+    press(Qt::Key_PageUp);
+    EXPECT_NEAR(view.cursorRect().top(), row, 1);
+    press(Qt::Key_PageUp);
+    EXPECT_NEAR(view.engine().caretLine(), 3, 2);
+    EXPECT_LT(view.verticalScrollBar()->value(), 3 * lineHeight);
+
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(view.engine().caretLine(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ViewFixture, PageDownAtTheEndStopsAtTheLastPage)
+{
+    setParagraphs(numberedLines(300));
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Up);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(view.engine().caretLine(), 299);
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect()));
+}
+
 TEST_F(ViewFixture, CtrlEndOnALongTextScrollsTheCaretIntoView)
 {
     setParagraphs(numberedLines(2000));

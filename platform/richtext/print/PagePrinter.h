@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/richtext/render/RichTextPainter.h"
+
+#include <QString>
+
+namespace platform {
+class TPrinter;
+}
+
+namespace platform::richtext {
+
+class RichTextEngine;
+
+// Puts pages of an engine's current layout on paper: each page drawn by the painter that
+// draws the screen, at the printer's resolution, placed within the page's margins from the
+// paper's corner. One page is drawn at a time, so a job costs no memory per page.
+class PagePrinter {
+public:
+    explicit PagePrinter(RichTextEngine& engine) : engine_(engine) {}
+
+    // Pages `from` to `to` (from 1; a From below 1 counts as 1, a To beyond the text ends at
+    // its last page), each `copies` times in a row (at least once), as one job named `title`.
+    // When that leaves no page, no job is started.
+    void print(TPrinter& printer, int from, int to, int copies, const QString& title);
+
+private:
+    int firstLineOfPage(int page);   // 0-based page
+    void drawPage(QPainter& canvas, int firstLine, int endLine);
+
+    RichTextEngine& engine_;
+    RichTextPainter painter_;
+};
+
+} // namespace platform::richtext
