@@ -13,7 +13,7 @@ enum class DocumentFormat { PlainText, RichText, Html };
 // ".TXT" plain text, any case), else by the content's first bytes.
 DocumentFormat detectFormat(const QString& path, std::string_view content);
 
-// The content opens an RTF group ("{tf" after leading blanks).
+// The content opens an RTF group ("{\rtf" after leading blanks).
 bool holdsRichText(std::string_view content);
 
 // Plain text, decoded as decodePlainText says: LF, CR LF and a lone CR each end a paragraph,
