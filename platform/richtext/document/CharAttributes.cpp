@@ -5,7 +5,7 @@ namespace platform::richtext {
 size_t qHash(const CharAttributes& a, size_t seed)
 {
     return qHashMulti(seed, a.fontName, a.sizeHalfPoints, a.bold, a.italic, a.underline,
-                      a.strikeOut, a.autoColour, a.autoColour ? 0u : a.colour);
+                      a.strikeOut, a.autoColour, a.autoColour ? 0u : a.colour, a.picture);
 }
 
 int AttributePool::intern(const CharAttributes& attributes)

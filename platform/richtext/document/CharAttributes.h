@@ -17,6 +17,7 @@ struct CharAttributes {
     bool strikeOut = false;
     bool autoColour = true;    // colour is ignored while this is set
     QRgb colour = 0;
+    int picture = 0;           // not 0: the character is this picture of the document
 
     bool operator==(const CharAttributes&) const = default;
 };

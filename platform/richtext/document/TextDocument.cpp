@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace platform::richtext {
 namespace {
@@ -170,6 +171,12 @@ void TextDocument::endParagraph()
 void TextDocument::setLastNewPageBefore(bool flag)
 {
     setNewPageBefore(paragraphCount() - 1, flag);
+}
+
+int TextDocument::addPicture(Picture picture)
+{
+    pictures_.push_back(std::move(picture));
+    return static_cast<int>(pictures_.size());
 }
 
 size_t TextDocument::byteOffset(int paragraph, int offset) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/document/CharAttributes.h"
+#include "platform/richtext/document/Picture.h"
 #include "platform/richtext/document/SideLists.h"
 
 #include <QString>
@@ -54,6 +55,7 @@ public:
     void append(std::string_view utf8, int attr);   // well-formed UTF-8
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
+    int addPicture(Picture picture);           // its id for CharAttributes::picture
 
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
@@ -65,6 +67,7 @@ public:
     std::span<const Run> runs(int paragraph) const;  // at least one, the first at start 0
     int attrAt(int paragraph, int offset) const;     // the attributes of that character
     bool newPageBefore(int paragraph) const;
+    const Picture& picture(int id) const { return pictures_[static_cast<size_t>(id) - 1]; }
     int length(int paragraph) const                  // characters
     {
         const Paragraph& p = record(paragraph);
@@ -117,6 +120,7 @@ private:
     std::string text_;
     size_t unusedText_ = 0;   // bytes of text_ no paragraph refers to any more
     std::vector<Paragraph> paragraphs_;
+    std::vector<Picture> pictures_;   // kept while attribute ids may name them
     SideLists<Run> runLists_;
     SideLists<uint32_t> characterEnds_;
     bool paragraphOpen_ = true;

@@ -1,5 +1,6 @@
 #include "platform/richtext/layout/FontResolver.h"
 
+#include "platform/richtext/document/Picture.h"
 #include "platform/text/Utf8.h"
 
 #include <QFontDatabase>
@@ -73,6 +74,8 @@ int advanceOf(const QFontMetricsF& metrics, std::string_view utf8)
 
 int FontMeasure::characterAdvance(std::string_view utf8) const
 {
+    if (objectAdvance >= 0 && utf8 == kObjectCharacterUtf8)
+        return objectAdvance;
     size_t length = 0;
     const char32_t c = decodeUtf8(utf8, length);
     if (length == utf8.size() && c < kBmpEnd) {

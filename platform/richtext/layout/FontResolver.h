@@ -30,6 +30,7 @@ struct FontMeasure {
     int ascent = 0;
     int descent = 0;
     int lineHeight = 0;
+    int objectAdvance = -1;          // of the object character: its picture's width; -1 none
 
     // A character of several bytes (UTF-8); where the face lacks it, the advance of the
     // fallback face that fontconfig offers, the one the painter draws it with.

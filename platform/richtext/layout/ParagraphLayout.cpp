@@ -167,9 +167,26 @@ const FontMeasure& FontTable::operator()(int attr)
     const auto index = static_cast<size_t>(attr);
     if (index >= measures_.size())
         measures_.resize(static_cast<size_t>(document_.attributes().size()), nullptr);
-    if (!measures_[index])
-        measures_[index] = &measureFont(document_.attributes().at(attr));
+    if (!measures_[index]) {
+        const CharAttributes& attributes = document_.attributes().at(attr);
+        measures_[index] = attributes.picture ? &pictureMeasure(attributes) : &measureFont(attributes);
+    }
     return *measures_[index];
+}
+
+const FontMeasure& FontTable::pictureMeasure(const CharAttributes& attributes)
+{
+    const FontMeasure& font = measureFont(attributes);
+    const Picture& picture = document_.picture(attributes.picture);
+    FontMeasure& m = pictures_.emplace_back();
+    m.advance = font.advance;
+    m.uniformAdvance = font.uniformAdvance;
+    m.ascent = std::max(font.ascent, picture.heightTwips);
+    m.descent = font.descent;
+    m.lineHeight = std::max(font.lineHeight, picture.heightTwips + font.descent);
+    m.objectAdvance = picture.widthTwips;
+    m.metrics = font.metrics;
+    return m;
 }
 
 bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)

@@ -3,6 +3,7 @@
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/document/TextDocument.h"
 
+#include <deque>
 #include <vector>
 
 namespace platform::richtext {
@@ -16,16 +17,25 @@ struct LineBreak {
     int width = 0;
 };
 
-// The measures of each attribute id of one document, looked up once per id.
+// The measures of each attribute id of one document, looked up once per id. A picture's
+// attributes measure as their font, but its object character takes the picture's width and
+// the line's height above the baseline at least the picture's height.
 class FontTable {
 public:
     explicit FontTable(const TextDocument& document) : document_(document) {}
     const FontMeasure& operator()(int attr);
-    void forget() { measures_.clear(); }   // the document's attribute ids changed meaning
+    void forget()   // the document's attribute ids changed meaning
+    {
+        measures_.clear();
+        pictures_.clear();
+    }
 
 private:
+    const FontMeasure& pictureMeasure(const CharAttributes& attributes);
+
     const TextDocument& document_;
     std::vector<const FontMeasure*> measures_;
+    std::deque<FontMeasure> pictures_;
 };
 
 // What breaking a paragraph into lines depends on.

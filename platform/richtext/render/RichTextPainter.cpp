@@ -127,6 +127,10 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
                                    const Segment& segment, const CharAttributes& attributes,
                                    const QPalette& palette)
 {
+    if (attributes.picture) {
+        paintPicture(painter, frame, line, document, edges, segment, attributes, palette);
+        return;
+    }
     const QRawFont& font = rawFont(attributes, frame.twipsPerPixel);
     const double baseline = frame.y(line.top + line.ascent);
     const QColor colour = textColour(attributes, segment.selected, palette);
@@ -173,6 +177,35 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
         painter.fillRect(QRectF(left, baseline + font.underlinePosition(), right - left, thickness), colour);
     if (attributes.strikeOut)
         painter.fillRect(QRectF(left, baseline - font.xHeight() / 2, right - left, thickness), colour);
+}
+
+// A picture stands on the baseline, scaled into its box; one we cannot draw shows as the
+// outline of its box. A selected picture is tinted with the highlight.
+void RichTextPainter::paintPicture(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
+                                   const TextDocument& document, const std::vector<int>& edges,
+                                   const Segment& segment, const CharAttributes& attributes,
+                                   const QPalette& palette)
+{
+    const Picture& picture = document.picture(attributes.picture);
+    const double left = frame.x(edges[static_cast<size_t>(segment.from - line.start)]);
+    const double baseline = frame.y(line.top + line.ascent);
+    const QRectF box(left, baseline - picture.heightTwips / frame.twipsPerPixel,
+                     picture.widthTwips / frame.twipsPerPixel, picture.heightTwips / frame.twipsPerPixel);
+    painter.save();
+    if (picture.image.isNull()) {
+        painter.setPen(QPen(textColour(attributes, false, palette), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(box, picture.image);
+    }
+    if (segment.selected) {
+        QColor tint = palette.color(QPalette::Highlight);
+        tint.setAlphaF(0.5);
+        painter.fillRect(box, tint);
+    }
+    painter.restore();
 }
 
 void RichTextPainter::paintCaret(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,

@@ -55,6 +55,9 @@ private:
     void paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
                       const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
                       const CharAttributes& attributes, const QPalette& palette);
+    void paintPicture(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
+                      const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
+                      const CharAttributes& attributes, const QPalette& palette);
     const QRawFont& rawFont(const CharAttributes& attributes, double twipsPerPixel);
 
     QHash<CharAttributes, QRawFont> fonts_;
