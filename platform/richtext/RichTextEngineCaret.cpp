@@ -123,7 +123,7 @@ QString RichTextEngine::selectedText() const
     const auto [first, from] = paragraphOf(selectionStart());
     const auto [last, to] = paragraphOf(selectionEnd());
     const TextDocument& document = d->document;
-    QString text;
+    QString text = QStringLiteral("");   // a selection of pictures alone copies as empty text, not none
     for (int p = first; p <= last; ++p) {
         const int end = p == last ? to : document.length(p);
         int start = p == first ? from : 0;

@@ -96,6 +96,10 @@ TEST_F(EnginePictures, CopyLeavesPicturesOut)
     engine.setCaret(1);
     engine.setCaret(3, true);
     EXPECT_EQ(engine.selectedText(), "b");
+    engine.setCaret(2);
+    engine.setCaret(3, true);
+    EXPECT_TRUE(engine.selectedText().isEmpty());
+    EXPECT_FALSE(engine.selectedText().isNull());
 }
 
 TEST_F(EnginePictures, ObjectShowsThePictureOfItsResult)

@@ -3,6 +3,8 @@
 
 #include "platform/richtext/document/Picture.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace readers_test;
@@ -145,5 +147,24 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfPictureText, testing::Values(
     TextCase{"TextAfterTheDataKeepsTheGroup", "{\\rtf1 {\\pict\\pngblip " + kPng + "{\\*\\x y}zz}a}",
              kObject + "a", 1},
     TextCase{"UnclosedPicture", "{\\rtf1 a{\\pict\\pngblip 89504e", "a", 0}));
+
+// LibreOffice writes the PNG in \shppict and a metafile of it in \nonshppict: one picture shows.
+TEST(RtfPicture, ReadsAPictureAsAWordProcessorWritesIt)
+{
+    QFile file(FIXTURES_DIR "/readers/libreoffice-picture.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+
+    const std::vector<std::string> expected = {
+        "A picture written by LibreOffice:", "Before " + kObject + " after the picture.", "Last line."};
+    EXPECT_EQ(loaded.paragraphs(), expected);
+    const std::vector<Picture> pictures = picturesOf(loaded);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].widthTwips, 1440);
+    EXPECT_EQ(pictures[0].heightTwips, 900);
+    EXPECT_EQ(pictures[0].image.size(), QSize(96, 60));
+    EXPECT_EQ(QColor(pictures[0].image.pixel(48, 30)), QColor(Qt::red));
+}
 
 } // namespace
