@@ -1,5 +1,7 @@
 #include "RtfPictures.h"
 
+#include "RtfTokenizer.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
@@ -17,17 +19,6 @@ constexpr int64_t kLargestTwips = 22 * kTwipsPerInch;
 constexpr int64_t kLargestPixels = 25'000'000;
 // A picture whose size nothing tells still shows as a box a user can see.
 constexpr int kUnknownSideTwips = kTwipsPerInch / 2;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 int positive(int param, bool hasParam, int otherwise)
 {
@@ -68,7 +59,7 @@ void RtfPicture::word(std::string_view name, int param, bool hasParam)
 void RtfPicture::hexText(std::string_view text)
 {
     for (const char c : text) {
-        const int digit = hexDigit(c);
+        const int digit = hexValue(c);
         if (digit < 0)
             continue;
         if (nibble_ < 0) {
