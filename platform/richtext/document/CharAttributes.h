@@ -3,9 +3,14 @@
 #include <QHash>
 #include <QRgb>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace platform::richtext {
+
+enum class ScriptPosition : uint8_t { Normal, Superscript, Subscript };
+
+enum class Capitals : uint8_t { None, All, Small };
 
 // The character formatting of a run of text.
 struct CharAttributes {
@@ -17,6 +22,11 @@ struct CharAttributes {
     bool strikeOut = false;
     bool autoColour = true;    // colour is ignored while this is set
     QRgb colour = 0;
+    ScriptPosition script = ScriptPosition::Normal;   // smaller, raised or lowered
+    int raiseHalfPoints = 0;    // the baseline moved up, or down when negative
+    Capitals capitals = Capitals::None;
+    bool background = false;    // backgroundColour is ignored while this is clear
+    QRgb backgroundColour = 0;
 
     bool operator==(const CharAttributes&) const = default;
 };
