@@ -17,15 +17,7 @@ int AttributePool::intern(const CharAttributes& attributes)
         key.colour = 0;
     if (!key.background)
         key.backgroundColour = 0;
-    if (last_ >= 0 && entries_[static_cast<size_t>(last_)] == key)
-        return last_;
-    const auto found = ids_.constFind(key);
-    if (found != ids_.constEnd())
-        return last_ = *found;
-    last_ = static_cast<int>(entries_.size());
-    entries_.push_back(key);
-    ids_.insert(key, last_);
-    return last_;
+    return Interner::intern(key);
 }
 
 } // namespace platform::richtext

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/richtext/document/Interner.h"
+
 #include <QHash>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 namespace platform::richtext {
 
@@ -34,16 +35,9 @@ struct CharAttributes {
 size_t qHash(const CharAttributes& a, size_t seed = 0);
 
 // Interns attribute sets so runs carry a small id instead of a copy.
-class AttributePool {
+class AttributePool : public Interner<CharAttributes> {
 public:
-    int intern(const CharAttributes& attributes);
-    const CharAttributes& at(int id) const { return entries_[static_cast<size_t>(id)]; }
-    int size() const { return static_cast<int>(entries_.size()); }
-
-private:
-    std::vector<CharAttributes> entries_;
-    QHash<CharAttributes, int> ids_;
-    int last_ = -1;   // readers intern the same attributes many times in a row
+    int intern(const CharAttributes& attributes);   // a colour not in use is forgotten first
 };
 
 } // namespace platform::richtext

@@ -11,20 +11,4 @@ size_t qHash(const ParagraphFormat& f, size_t seed)
     return h;
 }
 
-ParagraphFormatPool::ParagraphFormatPool()
-{
-    intern(ParagraphFormat{});
-}
-
-int ParagraphFormatPool::intern(const ParagraphFormat& format)
-{
-    const auto found = ids_.constFind(format);
-    if (found != ids_.constEnd())
-        return *found;
-    const int id = static_cast<int>(entries_.size());
-    entries_.push_back(format);
-    ids_.insert(format, id);
-    return id;
-}
-
 } // namespace platform::richtext

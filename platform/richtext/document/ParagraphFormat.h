@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/richtext/document/Interner.h"
+
 #include <QHash>
 #include <cstdint>
 #include <vector>
@@ -43,16 +45,9 @@ struct ParagraphFormat {
 size_t qHash(const ParagraphFormat& f, size_t seed = 0);
 
 // Interns paragraph formats; id 0 is the default format, which plain text never leaves.
-class ParagraphFormatPool {
+class ParagraphFormatPool : public Interner<ParagraphFormat> {
 public:
-    ParagraphFormatPool();
-    int intern(const ParagraphFormat& format);
-    const ParagraphFormat& at(int id) const { return entries_[static_cast<size_t>(id)]; }
-    int size() const { return static_cast<int>(entries_.size()); }
-
-private:
-    std::vector<ParagraphFormat> entries_;
-    QHash<ParagraphFormat, int> ids_;
+    ParagraphFormatPool() { intern(ParagraphFormat{}); }
 };
 
 } // namespace platform::richtext

@@ -1,5 +1,6 @@
 #include "RtfFormatting.h"
 
+#include "RtfNameTable.h"
 #include "RtfTables.h"
 
 #include <algorithm>
@@ -86,14 +87,11 @@ constexpr std::array kWords = {
     Entry{"v", Word::Hidden},
 };
 
-constexpr bool byName(const Entry& a, const Entry& b) { return a.name < b.name; }
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
+static_assert(sortedByName(kWords));
 
 const Entry* lookup(std::string_view name)
 {
-    const auto found = std::lower_bound(kWords.begin(), kWords.end(), name,
-                                        [](const Entry& e, std::string_view n) { return e.name < n; });
-    return found == kWords.end() || found->name != name ? nullptr : &*found;
+    return findByName(kWords, name);
 }
 
 // 22 inches, the most a page may measure, keeps every sum of lengths far from overflow.

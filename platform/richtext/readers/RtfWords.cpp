@@ -1,5 +1,7 @@
 #include "RtfWords.h"
 
+#include "RtfNameTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -99,16 +101,14 @@ constexpr std::array kWords = {
     Entry{"xmlnstbl", RtfWord::SkippedDestination},
 };
 
-constexpr bool byName(const Entry& a, const Entry& b) { return a.name < b.name; }
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
+static_assert(sortedByName(kWords));
 
 } // namespace
 
 RtfWordInfo lookupRtfWord(std::string_view name)
 {
-    const auto found = std::lower_bound(kWords.begin(), kWords.end(), name,
-                                        [](const Entry& e, std::string_view n) { return e.name < n; });
-    if (found == kWords.end() || found->name != name)
+    const Entry* found = findByName(kWords, name);
+    if (!found)
         return {};
     return {found->word, found->character};
 }
