@@ -20,8 +20,21 @@ namespace platform::richtext {
 // a font table of any length costs the same.
 QString resolveFamily(const QString& requested);
 
-// The resolved screen font for a set of attributes at its point size.
-QFont qfontFor(const CharAttributes& attributes);
+// The size text of these attributes shows in: smaller for superscript and subscript, and
+// smaller still for the lower-case letters of small capitals.
+int shownSizeTwips(const CharAttributes& attributes, bool smallCapital = false);
+// How far the baseline of such text stands above the line's, below it when negative.
+int riseTwips(const CharAttributes& attributes);
+
+// A character as capitals show it: in upper case, and whether it takes the small size.
+struct ShownCharacter {
+    QString text;
+    bool small = false;
+};
+ShownCharacter shownCharacter(const CharAttributes& attributes, const QString& character);
+
+// The resolved screen font for a set of attributes at its shown point size.
+QFont qfontFor(const CharAttributes& attributes, bool smallCapital = false);
 
 // Device-independent measures of a font, in twips.
 struct FontMeasure {
@@ -37,6 +50,8 @@ struct FontMeasure {
     int characterAdvance(std::string_view utf8) const;
 
     std::shared_ptr<const QFontMetricsF> metrics;             // one pixel per twip
+    std::shared_ptr<const QFontMetricsF> smallMetrics;        // of small capitals, where they show
+    Capitals capitals = Capitals::None;
     mutable std::vector<int> bmpAdvances;                     // by code point; -1 until measured
     mutable std::unordered_map<std::string, int> sequences;   // characters of several code points
 };

@@ -1,5 +1,6 @@
 #include "DocumentReaders.h"
 
+#include "RtfFormatting.h"
 #include "RtfPictures.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
@@ -37,6 +38,8 @@ struct GroupState {
     bool underline = false;
     bool strikeOut = false;
     int colour = kBaseColour;
+    RtfCharacterLook look;
+    int paragraphFormat = 0;   // an id of the document's paragraph formats
     int unicodeSkip = 1;
     bool inUnicodePair = false;                            // within \upr
     Destination unicodePairOuter = Destination::Text;      // where \ud sends its text
@@ -92,6 +95,7 @@ private:
     RtfFontTable fonts_{decoder_};
     RtfColourTable colours_;
     RtfPicture picture_;
+    RtfFormatting formatting_{document_.paragraphFormats()};
     int documentCodePage_ = kWindowsWestern;
     std::string pendingBytes_;   // 8-bit text of the current state, decoded together
     std::string decoded_;
@@ -244,7 +248,10 @@ void RtfReader::word(const RtfToken& token)
 
     switch (state_.destination) {
     case Destination::Text:
-        textWord(info.word, token);
+        if (formatting_.characterWord(token, state_.look))
+            formattingChanged();
+        else if (!formatting_.paragraphWord(token, state_.paragraphFormat))
+            textWord(info.word, token);
         break;
     case Destination::FontTable:
         if (info.word == RtfWord::Font)
@@ -446,9 +453,13 @@ int RtfReader::codePage() const
     return page ? page : documentCodePage_;
 }
 
+// Hidden text is left out, so that it is neither shown, copied nor counted.
 void RtfReader::appendText(std::string_view utf8, int attr)
 {
+    if (state_.look.hidden)
+        return;
     document_.append(utf8, attr);
+    document_.setLastFormat(state_.paragraphFormat);
     paragraphHasText_ = true;
     if (pageBreakPending_) {
         document_.setLastNewPageBefore(true);
@@ -464,9 +475,13 @@ void RtfReader::appendPicture()
     appendText(kObjectCharacterUtf8, document_.attributes().intern(attributes));
 }
 
+// A hidden paragraph end joins its paragraph to the next, as the text shows without it.
 void RtfReader::endParagraph()
 {
+    if (state_.look.hidden)
+        return;
     document_.endParagraph();
+    document_.setLastFormat(state_.paragraphFormat);
     paragraphHasText_ = false;
     if (pageBreakPending_) {
         document_.setLastNewPageBefore(true);
@@ -500,6 +515,7 @@ void RtfReader::resetCharacterFormatting()
     state_.underline = base_.underline;
     state_.strikeOut = base_.strikeOut;
     state_.colour = kBaseColour;
+    state_.look = {};
     formattingChanged();
 }
 
@@ -530,6 +546,7 @@ CharAttributes RtfReader::resolve() const
         a.autoColour = !colour;
         a.colour = colour.value_or(0);
     }
+    state_.look.applyTo(a, colours_);
     return a;
 }
 
