@@ -58,6 +58,8 @@ void RtfPicture::word(std::string_view name, int param, bool hasParam)
 
 void RtfPicture::hexText(std::string_view text)
 {
+    if (!decodable())
+        return;
     for (const char c : text) {
         const int digit = hexValue(c);
         if (digit < 0)
@@ -73,12 +75,19 @@ void RtfPicture::hexText(std::string_view text)
 
 void RtfPicture::binary(std::string_view bytes)
 {
-    data_.append(bytes);
+    if (decodable())
+        data_.append(bytes);
+}
+
+// Writers name the kind before the data, so the data of a kind we only box is never kept.
+bool RtfPicture::decodable() const
+{
+    return kind_ == Kind::Png || kind_ == Kind::Jpeg;
 }
 
 QImage RtfPicture::decoded() const
 {
-    if ((kind_ != Kind::Png && kind_ != Kind::Jpeg) || data_.empty())
+    if (!decodable() || data_.empty())
         return {};
     QByteArray bytes = QByteArray::fromRawData(data_.data(), static_cast<qsizetype>(data_.size()));
     QBuffer buffer(&bytes);
@@ -117,6 +126,7 @@ Picture RtfPicture::finish()
     const int height = twips(goalHeight_, height_, image.height());
     picture.widthTwips = static_cast<int>(std::min<int64_t>(int64_t{width} * scaleX_ / 100, kLargestTwips));
     picture.heightTwips = static_cast<int>(std::min<int64_t>(int64_t{height} * scaleY_ / 100, kLargestTwips));
+    std::string().swap(data_);
     return picture;
 }
 

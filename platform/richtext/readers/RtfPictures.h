@@ -21,6 +21,7 @@ public:
 private:
     enum class Kind { Unknown, Png, Jpeg, Metafile, Bitmap };
 
+    bool decodable() const;
     QImage decoded() const;
     int twips(int goal, int declared, int imagePixels) const;
 
