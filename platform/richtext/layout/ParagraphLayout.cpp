@@ -347,12 +347,19 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
             const std::string_view c = characters.at(i);
             const int64_t next = placer.next(i, x);
             const bool blank = isBlank(c);
+            // A picture may part from the text on either side of it, as after a blank.
+            const bool picture = c == kObjectCharacterUtf8;
+            if (picture && i > start) {
+                afterBlank = i;
+                xAtBlank = x;
+                shownAtBlank = shown;
+            }
             if (next > right && i > start && !blank)
                 break;
             x = next;
             if (!isSpace(c))
                 shown = x;
-            if (blank) {
+            if (blank || picture) {
                 afterBlank = i + 1;
                 xAtBlank = x;
                 shownAtBlank = shown;

@@ -136,3 +136,17 @@ TEST_F(EnginePictures, UndecodablePictureIsAnOutlinedBoxOfItsSize)
     EXPECT_EQ(QColor(image.pixel(48, 47)), QColor(Qt::black));
     EXPECT_EQ(QColor(image.pixel(48, 24)), QColor(Qt::white));
 }
+
+TEST_F(EnginePictures, LineBreaksBeforeOrAfterAPictureThatTouchesText)
+{
+    load("{\\rtf1 xx aaaa{\\pict\\pngblip\\picwgoal1440\\pichgoal300 " + kPng + "}bbbb}");
+    engine.setWrapWidth(1440 + 4 * advance() + 10);
+    ASSERT_EQ(engine.lineCount(), 2);
+    EXPECT_EQ(engine.line(0).length, 7);   // "xx aaaa", the picture starts the next line
+    EXPECT_EQ(engine.line(1).start, 7);
+
+    engine.setWrapWidth(7 * advance() + 1440 + 2 * advance());
+    ASSERT_EQ(engine.lineCount(), 2);
+    EXPECT_EQ(engine.line(0).length, 8);   // the picture ends the first line, "bbbb" the next
+    EXPECT_EQ(engine.line(1).start, 8);
+}
