@@ -1,6 +1,6 @@
 #include "TWPRichText.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
@@ -47,8 +47,7 @@ int TWPParagraphs::Count() const
 
 QString TWPParagraphs::Text(int index) const
 {
-    const std::string_view text = view_.engine().document().text(index);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qstringFromUtf8(view_.engine().document().text(index));
 }
 
 bool TWPParagraphs::IsFormFeed(int index) const
