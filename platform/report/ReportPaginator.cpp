@@ -5,9 +5,11 @@
 #include "TQuickRep.h"
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/layout/FontResolver.h"
-#include "platform/text/Ansi.h"
+#include "platform/richtext/document/CharacterEdges.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -15,9 +17,17 @@ namespace {
 int textWidthTwips(const QString& text, const TFont& font)
 {
     const richtext::FontMeasure& measure = richtext::measureFont(richtext::attributesOf(font));
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view characters(utf8.constData(), static_cast<size_t>(utf8.size()));
+    std::vector<uint32_t> ends;
+    richtext::appendCharacterEnds(characters, 0, ends);
     int width = 0;
-    for (const char c : toAnsi(text))
-        width += measure.advance[static_cast<unsigned char>(c)];
+    uint32_t start = 0;
+    for (const uint32_t end : ends) {
+        const std::string_view c = characters.substr(start, end - start);
+        width += c.size() == 1 ? measure.advance[static_cast<unsigned char>(c[0])] : measure.characterAdvance(c);
+        start = end;
+    }
     return width;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/printing/TPrinter.h"
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/print/PagePrinter.h"
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
@@ -22,8 +22,7 @@ int TWPParagraphs::Count() const
 
 QString TWPParagraphs::Text(int index) const
 {
-    const std::string_view text = view_.engine().document().text(index);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qstringFromUtf8(view_.engine().document().text(index));
 }
 
 bool TWPParagraphs::IsFormFeed(int index) const

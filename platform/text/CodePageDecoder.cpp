@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -10,9 +11,17 @@
 namespace platform {
 namespace {
 
-constexpr int kWindowsWestern = 1252;
 constexpr int kMacRoman = 10000;
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// The code pages a document may name; any other number is not opened, so a file cannot make
+// the decoder load converters without end.
+bool known(int codePage)
+{
+    static constexpr std::array kPages = {437, 850, 874, 932, 936, 949, 950, 1250, 1251, 1253, 1254,
+                                          1255, 1256, 1257, 1258, 1361, kMacRoman};
+    return std::find(kPages.begin(), kPages.end(), codePage) != kPages.end();
+}
 
 std::string iconvName(int codePage)
 {
@@ -43,7 +52,7 @@ void* CodePageDecoder::converter(int codePage)
 
 void CodePageDecoder::decode(int codePage, std::string_view bytes, std::string& utf8)
 {
-    void* handle = codePage == kWindowsWestern ? nullptr : converter(codePage);
+    void* handle = known(codePage) ? converter(codePage) : nullptr;
     if (!handle) {
         utf8 += ansiToUtf8(bytes);
         return;

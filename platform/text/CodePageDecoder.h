@@ -6,10 +6,10 @@
 
 namespace platform {
 
-// Decodes the 8-bit text of Windows code pages (874, 932, 936, 949, 950, 1250-1258, the Mac
-// Roman 10000, the OEM 437 and 850) to UTF-8 through the C library's iconv. Windows-1252,
-// and any code page iconv does not know, is read as Windows-1252. A byte that does not decode
-// becomes U+FFFD.
+// Decodes the 8-bit text of Windows code pages (874, 932, 936, 949, 950, 1250-1258, 1361,
+// the Mac Roman 10000, the OEM 437 and 850) to UTF-8 through the C library's iconv. Any other
+// code page, 1252 among them, is read as Windows-1252. A byte that does not decode becomes
+// U+FFFD.
 class CodePageDecoder {
 public:
     CodePageDecoder() = default;

@@ -1,5 +1,6 @@
 #include "Utf8.h"
 
+#include <QStringDecoder>
 #include <cstdint>
 #include <cstring>
 
@@ -104,6 +105,12 @@ void appendUtf8(std::string& out, char32_t c)
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+QString qstringFromUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 char32_t decodeUtf8(std::string_view bytes, size_t& length)

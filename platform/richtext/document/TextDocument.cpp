@@ -206,7 +206,7 @@ QString TextDocument::string(int paragraph, int from, int to) const
     const size_t begin = byteOffset(paragraph, from);
     const size_t end = byteOffset(paragraph, to);
     const std::string_view chars = text(paragraph);
-    return QString::fromUtf8(chars.data() + begin, static_cast<qsizetype>(end - begin));
+    return qstringFromUtf8(chars.substr(begin, end - begin));
 }
 
 std::span<const Run> TextDocument::runs(int paragraph) const

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -17,22 +18,41 @@ namespace {
 constexpr int kMaxFontMatches = 64;
 constexpr char32_t kBmpEnd = 0x10000;
 
+// The installed families, looked up without fontconfig's alias matching, which costs a query
+// of its own for every name.
+bool installed(const QString& name)
+{
+    static const QSet<QString> families = [] {
+        QSet<QString> lowered;
+        for (const QString& family : QFontDatabase::families())
+            lowered.insert(family.toLower());
+        return lowered;
+    }();
+    return families.contains(name);
+}
+
+const QString& systemSans()
+{
+    static const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
+}
+
 QString substituteFor(const QString& requested)
 {
     const QString name = requested.trimmed().toLower();
     if (name.isEmpty() || name == "ms sans serif")
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return systemSans();
     if (name == "lucida console" || name == "courier new" || name == "courier")
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     if (name == "arial" || name == "helvetica")
         return QStringLiteral("Liberation Sans");
     if (name == "times new roman")
         return QStringLiteral("Liberation Serif");
-    if (QFontDatabase::hasFamily(requested))
+    if (installed(name))
         return requested;
     static int matched = 0;
     if (matched >= kMaxFontMatches)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return systemSans();
     ++matched;
     return QFontInfo(QFont(requested)).family();
 }
@@ -86,7 +106,7 @@ FontMeasure measure(const CharAttributes& attributes)
 
 int advanceOf(const FontMeasure& m, std::string_view utf8)
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString text = qstringFromUtf8(utf8);
     if (m.capitals == Capitals::None)
         return advanceOf(*m.metrics, text);
     CharAttributes look;
@@ -134,9 +154,12 @@ int FontMeasure::characterAdvance(std::string_view utf8) const
     size_t length = 0;
     const char32_t c = decodeUtf8(utf8, length);
     if (length == utf8.size() && c < kBmpEnd) {
-        if (bmpAdvances.empty())
-            bmpAdvances.assign(kBmpEnd, -1);
-        int& advance = bmpAdvances[c];
+        std::unique_ptr<AdvancePage>& page = bmpPages[c >> 8];
+        if (!page) {
+            page = std::make_unique<AdvancePage>();
+            page->fill(-1);
+        }
+        int& advance = (*page)[c & 0xFF];
         if (advance < 0)
             advance = advanceOf(*this, utf8);
         return advance;

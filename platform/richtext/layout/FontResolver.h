@@ -49,10 +49,11 @@ struct FontMeasure {
     // fallback face that fontconfig offers, the one the painter draws it with.
     int characterAdvance(std::string_view utf8) const;
 
+    using AdvancePage = std::array<int, 256>;                 // -1 until measured
     std::shared_ptr<const QFontMetricsF> metrics;             // one pixel per twip
     std::shared_ptr<const QFontMetricsF> smallMetrics;        // of small capitals, where they show
     Capitals capitals = Capitals::None;
-    mutable std::vector<int> bmpAdvances;                     // by code point; -1 until measured
+    mutable std::array<std::unique_ptr<AdvancePage>, 256> bmpPages;   // by code point
     mutable std::unordered_map<std::string, int> sequences;   // characters of several code points
 };
 

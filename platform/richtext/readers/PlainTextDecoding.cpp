@@ -45,7 +45,7 @@ std::string_view wellFormedUtf8(std::string_view bytes, std::string& storage)
 {
     if (isValidUtf8(bytes))
         return bytes;
-    storage = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+    storage = qstringFromUtf8(bytes).toStdString();
     return storage;
 }
 

@@ -191,9 +191,10 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
     const QColor colour = textColour(attributes, segment.selected, palette);
     painter.setPen(colour);
 
-    // A character of one code point that the face has is a glyph of the run; any other goes
-    // to Qt whole, which shapes it and takes a fallback face where this one lacks a glyph.
-    // Capitals show a character in upper case, the small ones a lower-case letter smaller.
+    // A character of one code point of the BMP that the face has is a glyph of the run; any
+    // other goes to Qt whole, which shapes it and takes a fallback face where this one lacks
+    // a glyph. Capitals show a character in upper case, the small ones a lower-case letter
+    // smaller.
     const std::string_view text = document.text(line.paragraph);
     GlyphList glyphs[2];
     std::optional<QFont> fallback[2];
@@ -205,10 +206,10 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
         if (blank(c))
             continue;
         const QPointF at(frame.x(edges[static_cast<size_t>(offset - line.start)]), baseline);
-        QString shown = QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from));
+        QString shown;
         bool small = false;
         if (attributes.capitals != Capitals::None) {
-            const ShownCharacter capital = shownCharacter(attributes, shown);
+            const ShownCharacter capital = shownCharacter(attributes, qstringFromUtf8(text.substr(from, to - from)));
             shown = capital.text;
             small = capital.small;
             const std::u32string code = shown.toStdU32String();
@@ -216,22 +217,23 @@ void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, 
             c = code.empty() ? 0 : code.front();
         }
         const QRawFont& face = small ? smallFont : font;
-        if (length == to - from && face.supportsCharacter(c)) {
-            glyphs[small].glyphs.append(face.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0));
+        if (length == to - from && c < 0x10000 && face.supportsCharacter(c)) {
+            glyphs[small].characters.append(QChar(static_cast<char16_t>(c)));
             glyphs[small].positions.append(at);
             continue;
         }
         if (!fallback[small])
             fallback[small] = deviceFont(attributes, small, frame.twipsPerPixel, painter);
         painter.setFont(*fallback[small]);
-        painter.drawText(at, shown);
+        painter.drawText(at, shown.isNull() ? qstringFromUtf8(text.substr(from, to - from)) : shown);
     }
     for (const bool small : {false, true}) {
-        if (glyphs[small].glyphs.isEmpty())
+        if (glyphs[small].characters.isEmpty())
             continue;
+        const QRawFont& face = small ? smallFont : font;
         QGlyphRun run;
-        run.setRawFont(small ? smallFont : font);
-        run.setGlyphIndexes(glyphs[small].glyphs);
+        run.setRawFont(face);
+        run.setGlyphIndexes(face.glyphIndexesForString(glyphs[small].characters));
         run.setPositions(glyphs[small].positions);
         painter.drawGlyphRun(QPointF(), run);
     }

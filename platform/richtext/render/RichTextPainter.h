@@ -68,7 +68,7 @@ private:
     const QRawFont& rawFont(const CharAttributes& attributes, double twipsPerPixel, bool smallCapital = false);
 
     struct GlyphList {
-        QList<quint32> glyphs;
+        QString characters;   // one code point of the BMP each
         QList<QPointF> positions;
     };
 

@@ -124,6 +124,22 @@ TEST(TextDocumentCharacters, CountsWhatTheUserSeesAsOneCharacter)
     EXPECT_EQ(document.string(0, 0, 7).toStdString(), document.text(0));
 }
 
+TEST(TextDocumentCharacters, APairOfSurrogatesIsNeverCut)
+{
+    TextDocument document;
+    document.append("੩: 😀 x", 0);
+    EXPECT_EQ(document.length(0), 6);
+    EXPECT_EQ(document.string(0, 3, 4), QString::fromUtf8("😀"));
+}
+
+TEST(TextDocumentCharacters, AZeroWidthNoBreakSpaceFirstIsACharacter)
+{
+    TextDocument document;
+    document.append("﻿a", 0);
+    EXPECT_EQ(document.length(0), 2);
+    EXPECT_EQ(document.string(0, 0, 1), QString(QChar(0xFEFF)));
+}
+
 TEST(TextDocumentCharacters, AnAccentAppendedLaterJoinsItsLetter)
 {
     TextDocument document;

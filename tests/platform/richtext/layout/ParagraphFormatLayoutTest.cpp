@@ -183,6 +183,22 @@ TEST_F(ParagraphFormatLayout, CaretAndClicksFollowTheLaidOutX)
     EXPECT_EQ(engine.caretX(), 3000 + a);
 }
 
+TEST_F(ParagraphFormatLayout, FormatsStayWithTheirParagraphsThroughEdits)
+{
+    const int a = advance();
+    load("{\\rtf1 \\qc A\\par\\pard B\\par\\qr C\\par\\pard\\li500 D\\par}");
+    engine.setParagraphText(0, "AB");
+    EXPECT_EQ(engine.line(0).x, (kTextWidth - 2 * a) / 2);
+    const int removed[] = {1};
+    engine.removeParagraphs(removed);
+    ASSERT_EQ(engine.lineCount(), 3);
+    EXPECT_EQ(engine.line(1).x, kTextWidth - a);
+    EXPECT_EQ(engine.line(2).x, 500);
+    const int all[] = {0, 1, 2};
+    engine.removeParagraphs(all);
+    EXPECT_EQ(engine.line(0).x, 0);
+}
+
 TEST_F(ParagraphFormatLayout, TextAsWideAsAnIndentedLineWrapsThere)
 {
     const int a = advance();

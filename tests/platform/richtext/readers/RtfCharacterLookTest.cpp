@@ -1,5 +1,7 @@
 #include "ReaderTestSupport.h"
 
+#include <functional>
+
 using platform::richtext::Capitals;
 using platform::richtext::ScriptPosition;
 
@@ -15,49 +17,51 @@ std::string document(const std::string& body)
 
 TEST(RtfCharacterLook, WordsSetTheLookOfTheirText)
 {
-    struct Case {
-        std::string body;   // its text "x" follows the paragraph's first "a"
-        ScriptPosition script = ScriptPosition::Normal;
-        int raise = 0;
-        Capitals capitals = Capitals::None;
-        std::optional<QRgb> background;
-        bool underline = false;
+    using Change = std::function<void(CharAttributes&)>;
+    const Change none = [](CharAttributes&) {};
+    const Change underline = [](CharAttributes& a) { a.underline = true; };
+    const auto script = [](ScriptPosition p) { return Change([p](CharAttributes& a) { a.script = p; }); };
+    const auto raise = [](int r) { return Change([r](CharAttributes& a) { a.raiseHalfPoints = r; }); };
+    const auto capitals = [](Capitals c) { return Change([c](CharAttributes& a) { a.capitals = c; }); };
+    const auto background = [](QRgb rgb) {
+        return Change([rgb](CharAttributes& a) {
+            a.background = true;
+            a.backgroundColour = rgb;
+        });
     };
-    const std::vector<Case> cases = {
-        {"{\\super x}", ScriptPosition::Superscript},
-        {"{\\sub x}", ScriptPosition::Subscript},
-        {"{\\super\\nosupersub x}"},
-        {"{\\super\\super0 x}"},
-        {"{\\up8 x}", ScriptPosition::Normal, 8},
-        {"{\\dn x}", ScriptPosition::Normal, -6},
-        {"{\\caps x}", ScriptPosition::Normal, 0, Capitals::All},
-        {"{\\scaps x}", ScriptPosition::Normal, 0, Capitals::Small},
-        {"{\\caps\\caps0 x}"},
-        {"{\\highlight1 x}", ScriptPosition::Normal, 0, Capitals::None, qRgb(255, 255, 0)},
-        {"{\\cb2 x}", ScriptPosition::Normal, 0, Capitals::None, qRgb(0, 0, 255)},
-        {"{\\chcbpat1 x}", ScriptPosition::Normal, 0, Capitals::None, qRgb(255, 255, 0)},
-        {"{\\highlight0 x}"},
-        {"{\\cb9 x}"},   // past the colour table: none
-        {"{\\super\\caps\\cb1\\plain x}"},
-        {"{\\uld x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
-        {"{\\uldb x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
-        {"{\\ulw x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
-        {"{\\ulwave x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
-        {"{\\ulthdashdd x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
-        {"{\\ululdbwave x}", ScriptPosition::Normal, 0, Capitals::None, {}, true},
+    // Each body's text "x" follows the paragraph's first "a", whose look is the caller's.
+    const std::vector<std::pair<std::string, Change>> cases = {
+        {"{\\super x}", script(ScriptPosition::Superscript)},
+        {"{\\sub x}", script(ScriptPosition::Subscript)},
+        {"{\\super\\nosupersub x}", none},
+        {"{\\super\\super0 x}", none},
+        {"{\\up8 x}", raise(8)},
+        {"{\\dn x}", raise(-6)},
+        {"{\\caps x}", capitals(Capitals::All)},
+        {"{\\scaps x}", capitals(Capitals::Small)},
+        {"{\\caps\\caps0 x}", none},
+        {"{\\highlight1 x}", background(qRgb(255, 255, 0))},
+        {"{\\cb2 x}", background(qRgb(0, 0, 255))},
+        {"{\\chcbpat1 x}", background(qRgb(255, 255, 0))},
+        {"{\\highlight0 x}", none},
+        {"{\\cb9 x}", none},   // past the colour table
+        {"{\\super\\caps\\cb1\\up4\\plain x}", none},
+        {"{\\uld x}", underline},
+        {"{\\uldb x}", underline},
+        {"{\\ulw x}", underline},
+        {"{\\ulwave x}", underline},
+        {"{\\ulthdashdd x}", underline},
+        {"{\\ululdbwave x}", underline},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        const Loaded loaded = loadRtf(document(c.body));
+    for (const auto& [body, change] : cases) {
+        SCOPED_TRACE(body);
+        const Loaded loaded = loadRtf(document(body));
         ASSERT_EQ(loaded.paragraphs().front(), "ax");
-        const CharAttributes& x = loaded.attributesAt(0, 1);
-        EXPECT_EQ(x.script, c.script);
-        EXPECT_EQ(x.raiseHalfPoints, c.raise);
-        EXPECT_EQ(x.capitals, c.capitals);
-        EXPECT_EQ(x.background, c.background.has_value());
-        EXPECT_EQ(x.backgroundColour, c.background.value_or(0));
-        EXPECT_EQ(x.underline, c.underline);
-        EXPECT_EQ(loaded.attributesAt(0, 0), loaded.document.attributes().at(loaded.attr));
+        const CharAttributes& caller = loaded.document.attributes().at(loaded.attr);
+        EXPECT_EQ(loaded.attributesAt(0, 0), caller);
+        CharAttributes expected = caller;
+        change(expected);
+        EXPECT_EQ(loaded.attributesAt(0, 1), expected);
     }
 }
 
