@@ -118,6 +118,9 @@ FormattedLine RichTextEngine::line(int index)
     line.height = lb.height;
     line.ascent = lb.ascent;
     line.width = lb.width;
+    line.x = lb.x;
+    line.above = lb.above;
+    line.below = lb.below;
     line.page = d->layout.pageOfLine(clamped);
     return line;
 }
@@ -135,9 +138,13 @@ int RichTextEngine::numberOfPages()
 
 std::vector<int> RichTextEngine::characterEdges(int lineIndex)
 {
+    return placement(lineIndex).edges;
+}
+
+LinePlacement RichTextEngine::placement(int lineIndex)
+{
     const auto [paragraph, k] = d->layout.paragraphOfLine(lineIndex);
-    const LineBreak lb = d->layout.lineBreak(paragraph, k);
-    return richtext::characterEdges(d->layout.context(), paragraph, lb.start, lb.length);
+    return placeLine(d->layout.context(), paragraph, d->layout.lineBreak(paragraph, k));
 }
 
 // --- positions
@@ -158,12 +165,13 @@ int RichTextEngine::positionAt(int lineIndex, int xTwips)
 {
     const auto [paragraph, k] = d->layout.paragraphOfLine(lineIndex);
     const LineBreak lb = d->layout.lineBreak(paragraph, k);
-    const std::vector<int> edges = richtext::characterEdges(d->layout.context(), paragraph, lb.start, lb.length);
+    const std::vector<int> edges = placeLine(d->layout.context(), paragraph, lb).edges;
     // The end of a wrapped line is the start of the next one, so it is not offered here.
     const bool lastLine = k + 1 == d->layout.linesOf(paragraph);
     const int last = lastLine || lb.length == 0 ? lb.length : lb.length - 1;
     int column = 0;
-    while (column < last && xTwips * 2 >= edges[static_cast<size_t>(column)] + edges[static_cast<size_t>(column) + 1])
+    while (column < last
+           && int64_t{xTwips} * 2 >= int64_t{edges[static_cast<size_t>(column)]} + edges[static_cast<size_t>(column) + 1])
         ++column;
     return positionOf(paragraph, lb.start + column);
 }

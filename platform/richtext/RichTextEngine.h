@@ -2,6 +2,7 @@
 
 #include "platform/richtext/document/CharAttributes.h"
 #include "platform/richtext/document/TextDocument.h"
+#include "platform/richtext/layout/ParagraphLayout.h"
 
 #include <QString>
 #include <functional>
@@ -35,6 +36,9 @@ struct FormattedLine {
     int height = 0;   // twips
     int ascent = 0;   // twips from top to baseline
     int width = 0;    // twips taken by the characters of the line
+    int x = 0;        // twips from the text's left edge to the line's first character
+    int above = 0;    // twips of the paragraph's space before, on its first line
+    int below = 0;    // twips of the paragraph's space after, on its last line
     int page = 0;     // 0-based page the line is printed on
 };
 
@@ -87,8 +91,9 @@ public:
     int64_t textHeight();             // twips from the top of the first line to the end of the last
     int widestLine();                 // twips, for a horizontal scroll range
     int numberOfPages();
-    // x of each character boundary of a line: size length+1, twips from the line's start
+    // x of each character boundary of a line: size length+1, twips from the text's left edge
     std::vector<int> characterEdges(int lineIndex);
+    LinePlacement placement(int lineIndex);   // the edges and the tabs drawn with a leader
 
     // --- positions: every character and every paragraph end counts one
     int textLength() const;                     // the last caret position
@@ -103,7 +108,7 @@ public:
     void moveCaret(CaretMove move, bool extendSelection, int pageHeightTwips);
     int caretColumn();   // characters before the caret on its formatted line
     int caretLine();     // formatted lines before the caret's line
-    int caretX();        // twips from the line start
+    int caretX();        // twips from the text's left edge
     bool hasSelection() const;
     int selectionStart() const;
     int selectionEnd() const;

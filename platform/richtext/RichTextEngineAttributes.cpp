@@ -18,7 +18,9 @@ CharAttributes RichTextEngine::attributeFont() const
     const auto [paragraph, offset] = paragraphOf(d->caret);
     const TextDocument& document = d->document;
     const int attr = document.attrAt(paragraph, std::max(0, offset - 1));
-    return document.attributes().at(attr);
+    CharAttributes attributes = document.attributes().at(attr);
+    attributes.picture = 0;   // text typed after a picture is text
+    return attributes;
 }
 
 void RichTextEngine::setAttributeFontName(const QString& name)

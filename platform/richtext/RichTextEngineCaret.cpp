@@ -114,15 +114,28 @@ void RichTextEngine::selectAll()
 
 void RichTextEngine::cancelSelection() { d->anchor = d->caret; }
 
+// A picture has no text: pasted as plain text it would be a stray object character, so the
+// copy leaves it out, as word processors do when they copy plain text.
 QString RichTextEngine::selectedText() const
 {
     if (!hasSelection())
         return {};
     const auto [first, from] = paragraphOf(selectionStart());
     const auto [last, to] = paragraphOf(selectionEnd());
-    QString text;
+    const TextDocument& document = d->document;
+    QString text = QStringLiteral("");   // a selection of pictures alone copies as empty text, not none
     for (int p = first; p <= last; ++p) {
-        text += d->document.string(p, p == first ? from : 0, p == last ? to : d->document.length(p));
+        const int end = p == last ? to : document.length(p);
+        int start = p == first ? from : 0;
+        const std::span<const Run> runs = document.runs(p);
+        for (size_t r = 0; r < runs.size() && start < end; ++r) {
+            const int runEnd = r + 1 < runs.size() ? runs[r + 1].start : end;
+            if (runEnd <= start)
+                continue;
+            if (!document.attributes().at(runs[r].attr).picture)
+                text += document.string(p, start, std::min(runEnd, end));
+            start = std::min(runEnd, end);
+        }
         if (p < last)
             text += QLatin1Char('\n');
     }

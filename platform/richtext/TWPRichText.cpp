@@ -3,7 +3,6 @@
 #include "platform/printing/TPrinter.h"
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/print/PagePrinter.h"
-#include "platform/text/Ansi.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>

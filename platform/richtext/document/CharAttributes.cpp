@@ -5,7 +5,9 @@ namespace platform::richtext {
 size_t qHash(const CharAttributes& a, size_t seed)
 {
     return qHashMulti(seed, a.fontName, a.sizeHalfPoints, a.bold, a.italic, a.underline,
-                      a.strikeOut, a.autoColour, a.autoColour ? 0u : a.colour);
+                      a.strikeOut, a.autoColour, a.autoColour ? 0u : a.colour, static_cast<int>(a.script),
+                      a.raiseHalfPoints, static_cast<int>(a.capitals), a.background,
+                      a.background ? a.backgroundColour : 0u, a.picture);
 }
 
 int AttributePool::intern(const CharAttributes& attributes)
@@ -13,15 +15,9 @@ int AttributePool::intern(const CharAttributes& attributes)
     CharAttributes key = attributes;
     if (key.autoColour)
         key.colour = 0;
-    if (last_ >= 0 && entries_[static_cast<size_t>(last_)] == key)
-        return last_;
-    const auto found = ids_.constFind(key);
-    if (found != ids_.constEnd())
-        return last_ = *found;
-    last_ = static_cast<int>(entries_.size());
-    entries_.push_back(key);
-    ids_.insert(key, last_);
-    return last_;
+    if (!key.background)
+        key.backgroundColour = 0;
+    return Interner::intern(key);
 }
 
 } // namespace platform::richtext

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/richtext/document/Interner.h"
+
 #include <QHash>
 #include <QRgb>
 #include <QString>
-#include <vector>
+#include <cstdint>
 
 namespace platform::richtext {
+
+enum class ScriptPosition : uint8_t { Normal, Superscript, Subscript };
+
+enum class Capitals : uint8_t { None, All, Small };
 
 // The character formatting of a run of text.
 struct CharAttributes {
@@ -17,6 +23,12 @@ struct CharAttributes {
     bool strikeOut = false;
     bool autoColour = true;    // colour is ignored while this is set
     QRgb colour = 0;
+    ScriptPosition script = ScriptPosition::Normal;   // smaller, raised or lowered
+    int raiseHalfPoints = 0;    // the baseline moved up, or down when negative
+    Capitals capitals = Capitals::None;
+    bool background = false;    // backgroundColour is ignored while this is clear
+    QRgb backgroundColour = 0;
+    int picture = 0;           // not 0: the character is this picture of the document
 
     bool operator==(const CharAttributes&) const = default;
 };
@@ -24,16 +36,9 @@ struct CharAttributes {
 size_t qHash(const CharAttributes& a, size_t seed = 0);
 
 // Interns attribute sets so runs carry a small id instead of a copy.
-class AttributePool {
+class AttributePool : public Interner<CharAttributes> {
 public:
-    int intern(const CharAttributes& attributes);
-    const CharAttributes& at(int id) const { return entries_[static_cast<size_t>(id)]; }
-    int size() const { return static_cast<int>(entries_.size()); }
-
-private:
-    std::vector<CharAttributes> entries_;
-    QHash<CharAttributes, int> ids_;
-    int last_ = -1;   // readers intern the same attributes many times in a row
+    int intern(const CharAttributes& attributes);   // a colour not in use is forgotten first
 };
 
 } // namespace platform::richtext

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace platform::richtext {
 namespace {
@@ -49,6 +50,7 @@ void TextDocument::clear(int attr)
     unusedText_ = 0;
     paragraphs_.clear();
     paragraphs_.push_back(Paragraph{0, 0, Run{0, attr}});
+    formats_.clear();
     runLists_.clear();
     characterEnds_.clear();
     paragraphOpen_ = true;
@@ -81,6 +83,8 @@ void TextDocument::openParagraph()
 {
     const int carried = runs(paragraphCount() - 1).back().attr;
     paragraphs_.push_back(Paragraph{static_cast<uint32_t>(text_.size()), 0, Run{0, carried}});
+    if (!formats_.empty())
+        formats_.push_back(0);
     paragraphOpen_ = true;
     structureChanged();
 }
@@ -170,6 +174,23 @@ void TextDocument::endParagraph()
 void TextDocument::setLastNewPageBefore(bool flag)
 {
     setNewPageBefore(paragraphCount() - 1, flag);
+}
+
+int TextDocument::addPicture(Picture picture)
+{
+    pictures_.push_back(std::move(picture));
+    return static_cast<int>(pictures_.size());
+}
+
+void TextDocument::setLastFormat(int format)
+{
+    const int last = paragraphCount() - 1;
+    if (this->format(last) == format)
+        return;
+    if (formats_.empty())
+        formats_.assign(paragraphs_.size(), 0);
+    editable(last);
+    formats_.back() = format;
 }
 
 size_t TextDocument::byteOffset(int paragraph, int offset) const
@@ -295,9 +316,13 @@ void TextDocument::remove(std::span<const int> ascendingParagraphs)
             dropCharacterEnds(paragraphs_[i]);
             continue;
         }
+        if (!formats_.empty())
+            formats_[kept] = formats_[i];
         paragraphs_[kept++] = paragraphs_[i];
     }
     paragraphs_.resize(kept);
+    if (!formats_.empty())
+        formats_.resize(kept);
     if (paragraphs_.empty()) {
         clear(firstAttr);
         return;

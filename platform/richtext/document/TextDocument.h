@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/richtext/document/CharAttributes.h"
+#include "platform/richtext/document/ParagraphFormat.h"
+#include "platform/richtext/document/Picture.h"
 #include "platform/richtext/document/SideLists.h"
 
 #include <QString>
@@ -27,15 +29,16 @@ struct DocumentChanges {
     bool empty() const { return !all && paragraphs.empty(); }
 };
 
-// The text as a list of paragraphs of Unicode text, each with attribute runs and a
-// new-page-before flag. There is always at least one paragraph. Offsets within a paragraph
+// The text as a list of paragraphs of Unicode text, each with attribute runs, a paragraph
+// format and a new-page-before flag. There is always at least one paragraph. Offsets within a paragraph
 // count characters as the user sees them (grapheme clusters): an accent combined with its
 // letter or a character outside the BMP is one.
 //
 // Storage is compact because a large plain text is one short paragraph per line: all text
 // lives in one UTF-8 buffer, a paragraph is a fixed record, only paragraphs with several runs
-// keep a run list of their own, and only paragraphs with a character of several bytes keep
-// the byte ends of their characters.
+// keep a run list of their own, only paragraphs with a character of several bytes keep
+// the byte ends of their characters, and paragraph formats are kept only once one paragraph
+// leaves the default.
 //
 // The text holds fewer than 2^31 positions (characters and paragraph ends); what a reader
 // appends beyond that is dropped, as a read that stopped there.
@@ -46,6 +49,8 @@ public:
 
     AttributePool& attributes() { return pool_; }
     const AttributePool& attributes() const { return pool_; }
+    ParagraphFormatPool& paragraphFormats() { return formatPool_; }
+    const ParagraphFormatPool& paragraphFormats() const { return formatPool_; }
 
     // --- building, used by the readers: text goes to the last paragraph
     // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
@@ -54,6 +59,8 @@ public:
     void append(std::string_view utf8, int attr);   // well-formed UTF-8
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
+    void setLastFormat(int format);            // of the last paragraph, an id of paragraphFormats()
+    int addPicture(Picture picture);           // its id for CharAttributes::picture
 
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
@@ -65,6 +72,11 @@ public:
     std::span<const Run> runs(int paragraph) const;  // at least one, the first at start 0
     int attrAt(int paragraph, int offset) const;     // the attributes of that character
     bool newPageBefore(int paragraph) const;
+    int format(int paragraph) const
+    {
+        return formats_.empty() ? 0 : formats_[static_cast<size_t>(paragraph)];
+    }
+    const Picture& picture(int id) const { return pictures_[static_cast<size_t>(id) - 1]; }
     int length(int paragraph) const                  // characters
     {
         const Paragraph& p = record(paragraph);
@@ -114,9 +126,12 @@ private:
     void structureChanged();
 
     AttributePool pool_;
+    ParagraphFormatPool formatPool_;
+    std::vector<int> formats_;   // one per paragraph, or empty while all have format 0
     std::string text_;
     size_t unusedText_ = 0;   // bytes of text_ no paragraph refers to any more
     std::vector<Paragraph> paragraphs_;
+    std::vector<Picture> pictures_;   // kept while attribute ids may name them
     SideLists<Run> runLists_;
     SideLists<uint32_t> characterEnds_;
     bool paragraphOpen_ = true;

@@ -1,6 +1,7 @@
 #include "platform/richtext/layout/LayoutIndex.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform::richtext {
 
@@ -84,9 +85,13 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
     entry.height = 0;
     for (const LineBreak& line : scratch_) {
         entry.height += line.height;
-        widest_ = std::max(widest_, line.width);
+        widest_ = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, widest_, INT_MAX));
     }
-    wrapped_[paragraph] = scratch_;
+    // A paragraph of one line is broken again when asked for, as cheaply as it was here.
+    if (scratch_.size() > 1)
+        wrapped_[paragraph] = scratch_;
+    else if (!wrapped_.empty())
+        wrapped_.erase(paragraph);
 }
 
 void LayoutIndex::rebuild()

@@ -82,7 +82,8 @@ private:
     const FontMeasure* measure_ = nullptr;
 };
 
-// The tallest font of each line sets its height and baseline.
+// The tallest ascent and the deepest descent of the fonts on each line set its height and
+// baseline.
 void setLineHeights(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
 {
     const auto runs = context.document.runs(paragraph);
@@ -91,14 +92,127 @@ void setLineHeights(const LayoutContext& context, int paragraph, std::vector<Lin
         while (r + 1 < runs.size() && runs[r + 1].start <= line.start)
             ++r;
         const int end = line.start + line.length;
-        line.height = 0;
-        line.ascent = 0;
+        int height = 0;
+        int ascent = 0;
+        int descent = 0;
         for (size_t k = r; k < runs.size() && (k == r || runs[k].start < end); ++k) {
             const FontMeasure& m = context.fonts(runs[k].attr);
-            line.height = std::max(line.height, m.lineHeight);
-            line.ascent = std::max(line.ascent, m.ascent);
+            height = std::max(height, m.lineHeight);
+            ascent = std::max(ascent, m.ascent);
+            descent = std::max(descent, m.descent);
         }
+        line.height = std::max(height, ascent + descent);
+        line.ascent = ascent;
     }
+}
+
+// Line spacing, then the paragraph's space before its first line and after its last.
+void spaceLines(const ParagraphFormat& format, std::vector<LineBreak>& lines)
+{
+    for (LineBreak& line : lines) {
+        const int natural = line.height;
+        switch (format.lineRule) {
+        case LineRule::Auto:
+            break;
+        case LineRule::AtLeast:
+            line.height = std::max(natural, format.lineSpacing);
+            break;
+        case LineRule::Exactly:
+            line.height = format.lineSpacing;
+            break;
+        case LineRule::Multiple:
+            line.height = static_cast<int>(static_cast<int64_t>(natural) * format.lineSpacing / 240);
+            break;
+        }
+        line.height = std::max(1, line.height);
+        // Space that a fixed height adds or takes goes above the text, so lines keep their
+        // baselines apart by that height.
+        if (format.lineRule == LineRule::AtLeast || format.lineRule == LineRule::Exactly)
+            line.ascent += line.height - natural;
+    }
+    LineBreak& first = lines.front();
+    first.above = format.spaceBefore;
+    first.height += first.above;
+    first.ascent += first.above;
+    LineBreak& last = lines.back();
+    last.below = format.spaceAfter;
+    last.height += last.below;
+}
+
+// Places the characters of a paragraph one after another, x counted from the text's left
+// edge: a tab goes to the paragraph's next stop after x (for a hanging first line, the left
+// indent is one), else to the next default stop; a right, centre or decimal stop takes the
+// text up to the next tab so that it ends, centres or has its decimal point there.
+class Placer {
+public:
+    Placer(const LayoutContext& context, int paragraph)
+        : characters_(context.document, paragraph), fonts_(context, paragraph),
+          format_(context.document.paragraphFormats().at(context.document.format(paragraph))),
+          tabWidth_(context.tabWidth)
+    {
+    }
+
+    const Characters& characters() const { return characters_; }
+    const ParagraphFormat& format() const { return format_; }
+
+    int64_t next(int i, int64_t x, TabLeader* leader = nullptr)
+    {
+        const std::string_view c = characters_.at(i);
+        if (c != "\t")
+            return advanced(x, c, fonts_.at(i), tabWidth_);
+        const TabStop stop = stopAfter(x);
+        if (leader)
+            *leader = stop.leader;
+        if (stop.alignment == TabAlignment::Left)
+            return stop.position;
+        const int64_t width = widthUpTo(i + 1, stop.alignment == TabAlignment::Decimal);
+        const int64_t shift = stop.alignment == TabAlignment::Centre ? width / 2 : width;
+        return std::max(x, stop.position - shift);
+    }
+
+private:
+    TabStop stopAfter(int64_t x) const
+    {
+        for (const TabStop& stop : format_.tabs) {
+            if (stop.position > x) {
+                if (format_.firstIndent < 0 && format_.leftIndent > x && format_.leftIndent < stop.position)
+                    break;
+                return stop;
+            }
+        }
+        if (format_.firstIndent < 0 && format_.leftIndent > x)
+            return TabStop{format_.leftIndent};
+        const int64_t below = x >= 0 ? x / tabWidth_ : -((-x + tabWidth_ - 1) / tabWidth_);
+        return TabStop{static_cast<int>(std::min<int64_t>((below + 1) * tabWidth_, INT_MAX))};
+    }
+
+    // The width of the text from `from` to the next tab, or to its decimal point.
+    int64_t widthUpTo(int from, bool decimal)
+    {
+        int64_t width = 0;
+        for (int i = from, n = characters_.count(); i < n; ++i) {
+            const std::string_view c = characters_.at(i);
+            if (c == "\t" || (decimal && c == "."))
+                break;
+            width = advanced(width, c, fonts_.at(i), tabWidth_);
+        }
+        return width;
+    }
+
+    Characters characters_;
+    RunCursor fonts_;
+    const ParagraphFormat& format_;
+    int tabWidth_;
+};
+
+bool isSpace(std::string_view c)
+{
+    return c == " ";
+}
+
+int clampedTwips(int64_t twips)
+{
+    return static_cast<int>(std::clamp<int64_t>(twips, INT_MIN, INT_MAX));
 }
 
 // Whether every character is printable ASCII (no tab, no control, nothing above 0x7E),
@@ -167,16 +281,33 @@ const FontMeasure& FontTable::operator()(int attr)
     const auto index = static_cast<size_t>(attr);
     if (index >= measures_.size())
         measures_.resize(static_cast<size_t>(document_.attributes().size()), nullptr);
-    if (!measures_[index])
-        measures_[index] = &measureFont(document_.attributes().at(attr));
+    if (!measures_[index]) {
+        const CharAttributes& attributes = document_.attributes().at(attr);
+        measures_[index] = attributes.picture ? &pictureMeasure(attributes) : &measureFont(attributes);
+    }
     return *measures_[index];
+}
+
+const FontMeasure& FontTable::pictureMeasure(const CharAttributes& attributes)
+{
+    const FontMeasure& font = measureFont(attributes);
+    const Picture& picture = document_.picture(attributes.picture);
+    FontMeasure& m = pictures_.emplace_back();
+    m.advance = font.advance;
+    m.uniformAdvance = font.uniformAdvance;
+    m.ascent = std::max(font.ascent, picture.heightTwips);
+    m.descent = font.descent;
+    m.lineHeight = std::max(font.lineHeight, picture.heightTwips + font.descent);
+    m.objectAdvance = picture.widthTwips;
+    m.metrics = font.metrics;
+    return m;
 }
 
 bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)
 {
     const TextDocument& document = context.document;
     const auto runs = document.runs(paragraph);
-    if (runs.size() != 1)
+    if (runs.size() != 1 || document.format(paragraph) != 0)
         return false;
     const std::string_view text = document.text(paragraph);
     const Characters characters(document, paragraph);
@@ -198,53 +329,110 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
         return;
     }
 
-    const Characters characters(context.document, paragraph);
+    Placer placer(context, paragraph);
+    const Characters& characters = placer.characters();
+    const ParagraphFormat& format = placer.format();
     const int length = characters.count();
-    RunCursor fonts(context, paragraph);
-    const int tab = context.tabWidth;
+    const int64_t right = static_cast<int64_t>(context.wrapWidth) - format.rightIndent;
     int start = 0;
     do {
-        int64_t x = 0;
+        const int64_t left = format.leftIndent + (start == 0 ? format.firstIndent : 0);
+        int64_t x = left;
+        int64_t shown = left;   // the end of the line's last character that is not a space
         int afterBlank = -1;
-        int64_t widthAtBlank = 0;
+        int64_t xAtBlank = 0;
+        int64_t shownAtBlank = 0;
         int i = start;
         for (; i < length; ++i) {
             const std::string_view c = characters.at(i);
-            const int64_t next = advanced(x, c, fonts.at(i), tab);
+            const int64_t next = placer.next(i, x);
             const bool blank = isBlank(c);
-            if (next > context.wrapWidth && i > start && !blank)
+            // A picture may part from the text on either side of it, as after a blank.
+            const bool picture = c == kObjectCharacterUtf8;
+            if (picture && i > start) {
+                afterBlank = i;
+                xAtBlank = x;
+                shownAtBlank = shown;
+            }
+            if (next > right && i > start && !blank)
                 break;
             x = next;
-            if (blank) {
+            if (!isSpace(c))
+                shown = x;
+            if (blank || picture) {
                 afterBlank = i + 1;
-                widthAtBlank = x;
+                xAtBlank = x;
+                shownAtBlank = shown;
             }
         }
         int end = i;
-        int64_t width = x;
         if (i < length && afterBlank > start) {
             end = afterBlank;
-            width = widthAtBlank;
+            x = xAtBlank;
+            shown = shownAtBlank;
         }
-        lines.push_back(LineBreak{start, end - start, 0, 0, static_cast<int>(std::min<int64_t>(width, INT_MAX))});
+        LineBreak line{start, end - start, 0, 0, clampedTwips(x - left), clampedTwips(left)};
+        const int64_t room = std::max<int64_t>(0, right - shown);
+        switch (format.alignment) {
+        case Alignment::Left:
+            break;
+        case Alignment::Centre:
+            line.x = clampedTwips(left + room / 2);
+            break;
+        case Alignment::Right:
+            line.x = clampedTwips(left + room);
+            break;
+        case Alignment::Justified:
+            if (end < length)
+                line.spread = clampedTwips(room);
+            break;
+        }
+        lines.push_back(line);
         start = end;
     } while (start < length);
     setLineHeights(context, paragraph, lines);
+    spaceLines(format, lines);
 }
 
-std::vector<int> characterEdges(const LayoutContext& context, int paragraph, int start, int length)
+LinePlacement placeLine(const LayoutContext& context, int paragraph, const LineBreak& line)
 {
-    const Characters characters(context.document, paragraph);
-    RunCursor fonts(context, paragraph);
-    std::vector<int> edges;
-    edges.reserve(static_cast<size_t>(length) + 1);
-    int64_t x = 0;
-    edges.push_back(0);
-    for (int i = start; i < start + length; ++i) {
-        x = advanced(x, characters.at(i), fonts.at(i), context.tabWidth);
-        edges.push_back(static_cast<int>(std::min<int64_t>(x, INT_MAX)));
+    Placer placer(context, paragraph);
+    const Characters& characters = placer.characters();
+    const ParagraphFormat& format = placer.format();
+    const int end = line.start + line.length;
+
+    // A justified line widens the spaces after its last tab, up to its last character.
+    int firstSpread = line.start;
+    int lastShown = line.start;
+    for (int i = line.start; line.spread > 0 && i < end; ++i) {
+        const std::string_view c = characters.at(i);
+        if (c == "\t")
+            firstSpread = i + 1;
+        if (!isSpace(c))
+            lastShown = i;
     }
-    return edges;
+    int spaces = 0;
+    for (int i = firstSpread; line.spread > 0 && i < lastShown; ++i)
+        spaces += isSpace(characters.at(i));
+
+    const int64_t left = format.leftIndent + (line.start == 0 ? format.firstIndent : 0);
+    const int64_t shift = line.x - left;
+    LinePlacement placement;
+    placement.edges.reserve(static_cast<size_t>(line.length) + 1);
+    placement.edges.push_back(line.x);
+    int64_t x = left;
+    int64_t added = 0;
+    int spacesSeen = 0;
+    for (int i = line.start; i < end; ++i) {
+        TabLeader leader = TabLeader::None;
+        x = placer.next(i, x, &leader);
+        if (leader != TabLeader::None)
+            placement.leaders.emplace_back(i, leader);
+        if (spaces > 0 && i >= firstSpread && i < lastShown && isSpace(characters.at(i)))
+            added = static_cast<int64_t>(line.spread) * ++spacesSeen / spaces;
+        placement.edges.push_back(clampedTwips(x + shift + added));
+    }
+    return placement;
 }
 
 } // namespace platform::richtext

@@ -1,5 +1,7 @@
 #include "DocumentReaders.h"
 
+#include "RtfFormatting.h"
+#include "RtfPictures.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
 #include "RtfWords.h"
@@ -25,7 +27,7 @@ constexpr int kMaxUnicodeSkip = 0xFFFF;
 constexpr int kWindowsWestern = 1252;
 constexpr char32_t kReplacement = 0xFFFD;
 
-enum class Destination { Text, FontTable, ColourTable, Skipped };
+enum class Destination { Text, FontTable, ColourTable, Picture, Skipped };
 
 struct GroupState {
     Destination destination = Destination::Text;
@@ -36,9 +38,13 @@ struct GroupState {
     bool underline = false;
     bool strikeOut = false;
     int colour = kBaseColour;
+    RtfCharacterLook look;
+    int paragraphFormat = 0;   // an id of the document's paragraph formats
     int unicodeSkip = 1;
     bool inUnicodePair = false;                            // within \upr
     Destination unicodePairOuter = Destination::Text;      // where \ud sends its text
+    bool inObject = false;
+    Destination objectOuter = Destination::Text;           // where \result sends its text
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
 };
@@ -68,7 +74,9 @@ private:
     void dropHalfPair();
     void flushBytes();
     int codePage() const;
-    void appendText(std::string_view utf8);
+    void appendText(std::string_view utf8) { appendText(utf8, currentAttr()); }
+    void appendText(std::string_view utf8, int attr);
+    void appendPicture();
     void endParagraph();
     void pageBreak();
     bool skipReplacement();
@@ -86,6 +94,8 @@ private:
     CodePageDecoder decoder_;
     RtfFontTable fonts_{decoder_};
     RtfColourTable colours_;
+    RtfPicture picture_;
+    RtfFormatting formatting_{document_.paragraphFormats()};
     int documentCodePage_ = kWindowsWestern;
     std::string pendingBytes_;   // 8-bit text of the current state, decoded together
     std::string decoded_;
@@ -130,7 +140,8 @@ void RtfReader::read(std::string_view content)
             character(token.byte);
             break;
         case RtfToken::Kind::Binary:
-            skipReplacement();
+            if (!skipReplacement() && state_.destination == Destination::Picture)
+                picture_.binary(token.text);
             break;
         }
     }
@@ -158,8 +169,11 @@ bool RtfReader::closeGroup()
         return true;
     if (state_.destination == Destination::FontTable)
         fonts_.endGroup();
+    const bool inPicture = state_.destination == Destination::Picture;
     state_ = saved_.back();
     saved_.pop_back();
+    if (inPicture && state_.destination != Destination::Picture)
+        appendPicture();
     return !saved_.empty();
 }
 
@@ -197,6 +211,27 @@ void RtfReader::word(const RtfToken& token)
         if (state_.inUnicodePair)
             state_.destination = state_.unicodePairOuter;
         return;
+    case RtfWord::Picture:
+        if (state_.destination == Destination::Text) {
+            picture_.begin();
+            state_.destination = Destination::Picture;
+        } else if (state_.destination != Destination::Picture) {
+            state_.destination = Destination::Skipped;
+        }
+        return;
+    case RtfWord::ShapePicture:
+        if (unsavedDepth_ == 0 && !saved_.empty())
+            state_.destination = saved_.back().destination;
+        return;
+    case RtfWord::Object:
+        state_.objectOuter = state_.destination;
+        state_.inObject = true;
+        state_.destination = Destination::Skipped;
+        return;
+    case RtfWord::ObjectResult:
+        if (state_.inObject)
+            state_.destination = state_.objectOuter;
+        return;
     case RtfWord::CodePage:
         documentCodePage_ = static_cast<int>(info.character);
         return;
@@ -213,7 +248,10 @@ void RtfReader::word(const RtfToken& token)
 
     switch (state_.destination) {
     case Destination::Text:
-        textWord(info.word, token);
+        if (formatting_.characterWord(token, state_.look))
+            formattingChanged();
+        else if (!formatting_.paragraphWord(token, state_.paragraphFormat))
+            textWord(info.word, token);
         break;
     case Destination::FontTable:
         if (info.word == RtfWord::Font)
@@ -230,6 +268,9 @@ void RtfReader::word(const RtfToken& token)
             colours_.set(RtfColourTable::Component::Green, token.param);
         else if (info.word == RtfWord::Blue)
             colours_.set(RtfColourTable::Component::Blue, token.param);
+        break;
+    case Destination::Picture:
+        picture_.word(token.text, token.param, token.hasParam);
         break;
     case Destination::Skipped:
         break;
@@ -345,6 +386,9 @@ void RtfReader::characters(std::string_view chars)
         colours_.addText(chars);
         ++tablesRevision_;
         break;
+    case Destination::Picture:
+        picture_.hexText(chars);
+        break;
     case Destination::Skipped:
         break;
     }
@@ -409,9 +453,13 @@ int RtfReader::codePage() const
     return page ? page : documentCodePage_;
 }
 
-void RtfReader::appendText(std::string_view utf8)
+// Hidden text is left out, so that it is neither shown, copied nor counted.
+void RtfReader::appendText(std::string_view utf8, int attr)
 {
-    document_.append(utf8, currentAttr());
+    if (state_.look.hidden)
+        return;
+    document_.append(utf8, attr);
+    document_.setLastFormat(state_.paragraphFormat);
     paragraphHasText_ = true;
     if (pageBreakPending_) {
         document_.setLastNewPageBefore(true);
@@ -419,9 +467,21 @@ void RtfReader::appendText(std::string_view utf8)
     }
 }
 
+// The picture is one character in the attributes around it, marked with the picture.
+void RtfReader::appendPicture()
+{
+    CharAttributes attributes = resolve();
+    attributes.picture = document_.addPicture(picture_.finish());
+    appendText(kObjectCharacterUtf8, document_.attributes().intern(attributes));
+}
+
+// A hidden paragraph end joins its paragraph to the next, as the text shows without it.
 void RtfReader::endParagraph()
 {
+    if (state_.look.hidden)
+        return;
     document_.endParagraph();
+    document_.setLastFormat(state_.paragraphFormat);
     paragraphHasText_ = false;
     if (pageBreakPending_) {
         document_.setLastNewPageBefore(true);
@@ -455,6 +515,7 @@ void RtfReader::resetCharacterFormatting()
     state_.underline = base_.underline;
     state_.strikeOut = base_.strikeOut;
     state_.colour = kBaseColour;
+    state_.look = {};
     formattingChanged();
 }
 
@@ -485,6 +546,7 @@ CharAttributes RtfReader::resolve() const
         a.autoColour = !colour;
         a.colour = colour.value_or(0);
     }
+    state_.look.applyTo(a, colours_);
     return a;
 }
 

@@ -5,6 +5,9 @@
 
 namespace platform::richtext {
 
+// The value of a hexadecimal digit; -1 for any other character.
+int hexValue(char c);
+
 struct RtfToken {
     enum class Kind {
         End,

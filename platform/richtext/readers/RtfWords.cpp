@@ -1,5 +1,7 @@
 #include "RtfWords.h"
 
+#include "RtfNameTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -54,19 +56,22 @@ constexpr std::array kWords = {
     Entry{"listtable", RtfWord::SkippedDestination},
     Entry{"lquote", RtfWord::Character, 0x2018},
     Entry{"mac", RtfWord::CodePage, 10000},
-    Entry{"object", RtfWord::SkippedDestination},
+    Entry{"nonshppict", RtfWord::SkippedDestination},
+    Entry{"object", RtfWord::Object},
     Entry{"page", RtfWord::PageBreak},
     Entry{"par", RtfWord::ParagraphEnd},
     Entry{"pc", RtfWord::CodePage, 437},
     Entry{"pca", RtfWord::CodePage, 850},
-    Entry{"pict", RtfWord::SkippedDestination},
+    Entry{"pict", RtfWord::Picture},
     Entry{"plain", RtfWord::Plain},
     Entry{"rdblquote", RtfWord::Character, 0x201D},
     Entry{"red", RtfWord::Red},
+    Entry{"result", RtfWord::ObjectResult},
     Entry{"revtbl", RtfWord::SkippedDestination},
     Entry{"row", RtfWord::ParagraphEnd},
     Entry{"rquote", RtfWord::Character, 0x2019},
     Entry{"rsidtbl", RtfWord::SkippedDestination},
+    Entry{"shppict", RtfWord::ShapePicture},
     Entry{"strike", RtfWord::StrikeOut},
     Entry{"striked", RtfWord::StrikeOut},
     Entry{"stylesheet", RtfWord::SkippedDestination},
@@ -79,9 +84,19 @@ constexpr std::array kWords = {
     Entry{"ul", RtfWord::Underline},
     Entry{"uld", RtfWord::Underline},
     Entry{"uldash", RtfWord::Underline},
+    Entry{"uldashd", RtfWord::Underline},
+    Entry{"uldashdd", RtfWord::Underline},
     Entry{"uldb", RtfWord::Underline},
+    Entry{"ulhwave", RtfWord::Underline},
+    Entry{"ulldash", RtfWord::Underline},
     Entry{"ulnone", RtfWord::UnderlineNone},
     Entry{"ulth", RtfWord::Underline},
+    Entry{"ulthd", RtfWord::Underline},
+    Entry{"ulthdash", RtfWord::Underline},
+    Entry{"ulthdashd", RtfWord::Underline},
+    Entry{"ulthdashdd", RtfWord::Underline},
+    Entry{"ulthldash", RtfWord::Underline},
+    Entry{"ululdbwave", RtfWord::Underline},
     Entry{"ulw", RtfWord::Underline},
     Entry{"ulwave", RtfWord::Underline},
     Entry{"upr", RtfWord::UnicodePair},
@@ -89,16 +104,14 @@ constexpr std::array kWords = {
     Entry{"xmlnstbl", RtfWord::SkippedDestination},
 };
 
-constexpr bool byName(const Entry& a, const Entry& b) { return a.name < b.name; }
-static_assert(std::is_sorted(kWords.begin(), kWords.end(), byName));
+static_assert(sortedByName(kWords));
 
 } // namespace
 
 RtfWordInfo lookupRtfWord(std::string_view name)
 {
-    const auto found = std::lower_bound(kWords.begin(), kWords.end(), name,
-                                        [](const Entry& e, std::string_view n) { return e.name < n; });
-    if (found == kWords.end() || found->name != name)
+    const Entry* found = findByName(kWords, name);
+    if (!found)
         return {};
     return {found->word, found->character};
 }

@@ -34,6 +34,10 @@ enum class RtfWord {
     Green,
     Blue,
     SkippedDestination, // a group whose content is never text of the document
+    Picture,            // \pict
+    ShapePicture,       // \shppict: the picture shown, though its group starts with \*
+    Object,             // \object: a group of which only the \result shows
+    ObjectResult,       // \result
 };
 
 struct RtfWordInfo {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/richtext/document/CharAttributes.h"
+#include "platform/richtext/document/ParagraphFormat.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+class QColor;
 class QPainter;
 class QPalette;
 class QRect;
@@ -55,9 +60,19 @@ private:
     void paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
                       const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
                       const CharAttributes& attributes, const QPalette& palette);
-    const QRawFont& rawFont(const CharAttributes& attributes, double twipsPerPixel);
+    void paintPicture(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
+                      const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
+                      const CharAttributes& attributes, const QPalette& palette);
+    void paintLeader(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line, int fromTwips,
+                     int toTwips, TabLeader leader, const QRawFont& font, const QColor& colour);
+    const QRawFont& rawFont(const CharAttributes& attributes, double twipsPerPixel, bool smallCapital = false);
 
-    QHash<CharAttributes, QRawFont> fonts_;
+    struct GlyphList {
+        QString characters;   // one code point of the BMP each
+        QList<QPointF> positions;
+    };
+
+    QHash<std::pair<CharAttributes, bool>, QRawFont> fonts_;   // by attributes and small capitals
     double fontsTwipsPerPixel_ = 0.0;
 };
 

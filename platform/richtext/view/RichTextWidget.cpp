@@ -97,6 +97,8 @@ void RichTextWidget::ensureCaretVisible()
 {
     // Lazy layout may have learnt more about the text's height since the last look.
     updateScrollRanges();
+    if (!isVisible())
+        return;
     const FormattedLine line = engine_.line(engine_.caretLine());
     const int top = toPixels(line.top);
     const int bottom = toPixels(line.top + line.height);
@@ -155,6 +157,12 @@ void RichTextWidget::resizeEvent(QResizeEvent* event)
     if (wordWrap_)
         updateWrapWidth();
     updateScrollRanges();
+}
+
+void RichTextWidget::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    ensureCaretVisible();
 }
 
 void RichTextWidget::keyPressEvent(QKeyEvent* event)

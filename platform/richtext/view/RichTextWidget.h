@@ -26,7 +26,8 @@ public:
     // After a change of text, page or layout that the widget did not make: wrap width and
     // scroll ranges renewed, caret kept in view, repaint.
     void refresh();
-    // Scrolls as little as needed to show the caret.
+    // Scrolls as little as needed to show the caret; a hidden view waits until it shows, as
+    // its size until then is not the one the user sees.
     void ensureCaretVisible();
     // The selection as text to the clipboard; nothing happens without a selection.
     void copy();
@@ -39,6 +40,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"UnstarredFieldInstruction", "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 1}}}", {"1"}},
     TextCase{"UnknownStarredDestination", "{\\rtf1 a{\\*\\unheardof b{c}\\par}d}", {"ad"}},
     TextCase{"BinarySkipped", "{\\rtf1 a\\bin6 }}{{\\\\b}", {"ab"}},
-    TextCase{"BinaryInsidePicture", "{\\rtf1 a{\\pict\\bin3 {{{}b}", {"ab"}}));
+    TextCase{"BinaryInsidePicture", "{\\rtf1 a{\\pict\\bin3 {{{}b}", {"a\uFFFC" "b"}}));
 
 // Text inside every destination that holds no document text stays hidden.
 class RtfSkippedDestination : public testing::TestWithParam<const char*> {};
@@ -67,7 +67,7 @@ TEST_P(RtfSkippedDestination, HidesItsText)
 
 INSTANTIATE_TEST_SUITE_P(Readers, RtfSkippedDestination, testing::Values(
     "*\\anything", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer",
-    "footerl", "footerr", "footerf", "pict", "object", "fldinst", "listtable", "listoverridetable",
+    "footerl", "footerr", "footerf", "nonshppict", "object", "fldinst", "listtable", "listoverridetable",
     "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
     "xmlnstbl", "fonttbl", "colortbl"));
 
@@ -105,7 +105,7 @@ TEST(RtfDocument, ReadsADocumentAsAWordProcessorWritesIt)
 
     const std::vector<std::string> expected = {
         "Dear Ms. M\u00FCller,", "", "thank you for your letter \u2013 it came \u201Cjust in time\u201D.",
-        "\t\u2022 Item one", "\f", "Kind regards"};
+        "\t\u2022 Item one\uFFFC", "\f", "Kind regards"};
     EXPECT_EQ(loaded.paragraphs(), expected);
     EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Calibri");
     EXPECT_EQ(loaded.attributesAt(0, 0).sizeHalfPoints, 22);

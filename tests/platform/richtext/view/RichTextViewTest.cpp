@@ -157,6 +157,23 @@ TEST_F(ViewFixture, DrawsCharactersTheFontLacksFromAFallbackFace)
     EXPECT_GT(countPixels(view.viewport(), isInk), empty + 40);
 }
 
+TEST_F(ViewFixture, HiddenViewScrollsToItsCaretOnlyOnceShown)
+{
+    std::vector<std::string> lines(200, "line");
+    lines.back() = std::string(300, 'x');
+    setParagraphs(lines);
+    view.hide();
+    view.engine().setCaret(view.engine().textLength());
+    view.ensureCaretVisible();
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    view.show();
+    settle();
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.cursorRect().center()));
+}
+
 TEST_F(ViewFixture, AParagraphTallerThanAnIntCanHoldScrollsToItsEnd)
 {
     // At the largest size a line of one paragraph is long enough that its width, and the
