@@ -1,19 +1,19 @@
 #include "DocumentReaders.h"
 
+#include "RtfGroupStack.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
 #include "RtfUnicode.h"
 #include "RtfWords.h"
 
+#include <QHashFunctions>
 #include <algorithm>
 #include <climits>
-#include <vector>
+#include <utility>
 
 namespace platform::richtext {
 namespace {
 
-// Deeper groups share the state of the deepest saved one, so hostile nesting costs no memory.
-constexpr size_t kMaxSavedGroups = 1000;
 constexpr int kNoFont = INT_MIN;
 constexpr int kBaseColour = -1;
 constexpr int kMinHalfPoints = 2;
@@ -35,6 +35,16 @@ struct GroupState {
     int unicodeSkip = 1;
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
+
+    bool operator==(const GroupState&) const = default;
+};
+
+struct GroupStateHash {
+    size_t operator()(const GroupState& s) const
+    {
+        return qHashMulti(0, static_cast<int>(s.destination), s.font, s.sizeHalfPoints, s.colour,
+                          s.bold, s.italic, s.underline, s.strikeOut, s.attr);
+    }
 };
 
 bool switchedOn(const RtfToken& token) { return !token.hasParam || token.param != 0; }
@@ -69,8 +79,7 @@ private:
     TextDocument& document_;
     const CharAttributes base_;
     GroupState state_;
-    std::vector<GroupState> saved_;
-    size_t unsavedDepth_ = 0;
+    RtfGroupStack<GroupState, GroupStateHash> saved_;
     bool groupSeen_ = false;
     RtfFontTable fonts_;
     RtfColourTable colours_;
@@ -120,26 +129,18 @@ void RtfReader::openGroup()
 {
     groupSeen_ = true;
     pendingSkip_ = 0;
-    if (saved_.size() < kMaxSavedGroups)
-        saved_.push_back(state_);
-    else
-        ++unsavedDepth_;
+    saved_.push(state_);
 }
 
 // False once the document's outermost group has closed: what follows is not part of it.
 bool RtfReader::closeGroup()
 {
     pendingSkip_ = 0;
-    if (unsavedDepth_ > 0) {
-        --unsavedDepth_;
-        return true;
-    }
     if (saved_.empty())
         return true;
     if (state_.destination == Destination::FontTable)
         fonts_.endGroup();
-    state_ = saved_.back();
-    saved_.pop_back();
+    state_ = saved_.pop();
     return !saved_.empty();
 }
 
