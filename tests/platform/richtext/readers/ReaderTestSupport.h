@@ -23,6 +23,14 @@ inline CharAttributes callerAttributes()
     return a;
 }
 
+inline std::vector<std::string> paragraphsOf(const TextDocument& document)
+{
+    std::vector<std::string> texts;
+    for (int p = 0; p < document.paragraphCount(); ++p)
+        texts.emplace_back(document.text(p));
+    return texts;
+}
+
 // A document filled by one reader, as the view fills it: cleared to the caller's attributes.
 struct Loaded {
     TextDocument document;
@@ -34,13 +42,7 @@ struct Loaded {
         document.clear(attr);
     }
 
-    std::vector<std::string> paragraphs() const
-    {
-        std::vector<std::string> texts;
-        for (int p = 0; p < document.paragraphCount(); ++p)
-            texts.emplace_back(document.text(p));
-        return texts;
-    }
+    std::vector<std::string> paragraphs() const { return paragraphsOf(document); }
 
     std::vector<bool> pageBreaks() const
     {
