@@ -82,4 +82,16 @@ inline Loaded loadPlainText(std::string_view content, bool keepFormFeeds)
     return loaded;
 }
 
+// An RTF text and the paragraphs it must give; the test is RtfText.GivesTheParagraphs,
+// instantiated for each topic.
+struct TextCase {
+    const char* name;
+    std::string rtf;
+    std::vector<std::string> paragraphs;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
+
+class RtfText : public testing::TestWithParam<TextCase> {};
+
 } // namespace readers_test

@@ -7,16 +7,6 @@ using namespace readers_test;
 
 namespace {
 
-struct TextCase {
-    const char* name;
-    std::string rtf;
-    std::vector<std::string> paragraphs;
-};
-
-std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
-
-class RtfText : public testing::TestWithParam<TextCase> {};
-
 TEST_P(RtfText, GivesTheParagraphs)
 {
     EXPECT_EQ(loadRtf(GetParam().rtf).paragraphs(), GetParam().paragraphs);
