@@ -42,6 +42,7 @@ struct GroupState {
     int colour = kBaseColour;
     int unicodeSkip = 1;
     bool pageBreakBefore = false;
+    bool shapeText = false;
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
 
@@ -183,12 +184,15 @@ bool RtfReader::closeGroup()
     return !saved_.empty();
 }
 
-// What a group's end does beyond giving back the state: a font entry ends, the reader
-// returns to the body from an aside, a paragraph's numbering gives its label.
+// What a group's end does beyond giving back the state: a font entry ends, a text box's
+// text ends its paragraph, the reader returns to the body from an aside, a paragraph's
+// numbering gives its label.
 void RtfReader::leaveGroup(const GroupState& closed)
 {
     if (closed.destination == Destination::FontTable)
         fonts_.endGroup();
+    if (closed.shapeText && !state_.shapeText && paragraph_.hasText)
+        endParagraph();
     if (closed.target != state_.target && inBody())
         paragraph_ = bodyParagraph_;
     if (closed.destination == Destination::Numbering && state_.destination != Destination::Numbering) {
@@ -267,6 +271,13 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         to = Destination::Skipped;
         return true;
     case RtfWord::TextDestination:
+        return true;
+    case RtfWord::ShapeText:
+        if (inText && !state_.shapeText) {
+            if (paragraph_.hasText)
+                endParagraph();
+            state_.shapeText = true;
+        }
         return true;
     case RtfWord::ListLabel:
         if (inText)

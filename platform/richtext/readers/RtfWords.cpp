@@ -33,7 +33,7 @@ constexpr std::array kWords = {
     Entry{"deff", RtfWord::DefaultFont},
     Entry{"do", RtfWord::TextDestination},
     Entry{"dptxbx", RtfWord::TextDestination},
-    Entry{"dptxbxtext", RtfWord::TextDestination},
+    Entry{"dptxbxtext", RtfWord::ShapeText},
     Entry{"emdash", RtfWord::Character, 0x97},
     Entry{"endash", RtfWord::Character, 0x96},
     Entry{"f", RtfWord::Font},
@@ -104,7 +104,7 @@ constexpr std::array kWords = {
     Entry{"shpinst", RtfWord::TextDestination},
     Entry{"shppict", RtfWord::TextDestination},
     Entry{"shprslt", RtfWord::SkippedDestination}, // what readers without shapes show
-    Entry{"shptxt", RtfWord::TextDestination},
+    Entry{"shptxt", RtfWord::ShapeText},
     Entry{"sp", RtfWord::SkippedDestination},
     Entry{"strike", RtfWord::StrikeOut},
     Entry{"striked", RtfWord::StrikeOut},

@@ -30,6 +30,7 @@ enum class RtfWord {
     Blue,
     SkippedDestination, // a group whose content is never text of the document
     TextDestination,    // a group whose text is the document's, also when marked ignorable
+    ShapeText,          // the text of a text box or shape, paragraphs of their own
     PageBreakBefore,
     ParagraphDefaults,
     Field,

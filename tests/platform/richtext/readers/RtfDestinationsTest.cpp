@@ -18,7 +18,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RtfText, testing::Values(
               "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fFilled}{\\sv 0}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}}b}", {"ab"}},
     TextCase{"DrawingObjectText",
               "{\\rtf1 a{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8192\\dptxbx{\\dptxbxtext\\pard old box\\par}\\dpx0\\dpy0}b}",
-              {"aold box", "b"}},
+              {"a", "old box", "b"}},
+    TextCase{"TextBoxInsideAParagraph", "{\\rtf1 Intro {\\shp{\\*\\shpinst{\\shptxt Box {\\b bold}}}} rest\\par}",
+             {"Intro ", "Box bold", " rest"}},
     TextCase{"PictureAndItsFallback",
               "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}fallback}b}", {"ab"}},
     TextCase{"ResultOfAShapeWithoutInstance", "{\\rtf1 a{\\shp{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext x}}}}b}", {"ab"}}));
