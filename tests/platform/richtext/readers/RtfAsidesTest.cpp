@@ -1,5 +1,6 @@
 #include "ReaderTestSupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace readers_test;
@@ -73,6 +74,32 @@ TEST(RtfAsides, ClearingTheDocumentDropsThem)
     ASSERT_EQ(loaded.document.asideCount(), 1);
     loaded.document.clear(loaded.attr);
     EXPECT_EQ(loaded.document.asideCount(), 0);
+}
+
+// Written by LibreOffice from a document with a header and footer, sections, a footnote, a
+// text frame, a bulleted list and a table in a table.
+TEST(RtfAsides, ReadsADocumentAsAnotherWriterWritesIt)
+{
+    QFile file(FIXTURES_DIR "/readers/libreoffice-shown-text.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+
+    std::vector<std::string> paragraphs = loaded.paragraphs();
+    ASSERT_EQ(paragraphs.size(), 10u);
+    for (const int bulleted : {6, 7}) {
+        std::string& p = paragraphs[static_cast<size_t>(bulleted)];
+        EXPECT_EQ(p.substr(0, 1), " ");
+        p = p.substr(p.find('\t'));
+    }
+    const std::vector<std::string> expected = {
+        "Opening paragraph.", "In a section.", "After the section.", "Noted1 here.", "Box text", "Beside the box.",
+        "\tBullet one", "\tBullet two", "Outer A\tIn 1\tIn 2\t", "The end."};
+    EXPECT_EQ(paragraphs, expected);
+    const decltype(asidesOf(loaded.document)) asides = {
+        {AsideKind::Header, {"Head text 1"}}, {AsideKind::Footer, {"Foot text"}},
+        {AsideKind::Footnote, {"1\tThe footnote text."}}};
+    EXPECT_EQ(asidesOf(loaded.document), asides);
 }
 
 } // namespace
