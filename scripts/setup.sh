@@ -8,5 +8,5 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   g++ cmake make pkg-config \
   qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libbenchmark-dev \
-  fontconfig fonts-liberation fonts-dejavu-core \
+  fontconfig fonts-liberation fonts-dejavu-core fonts-wqy-microhei fonts-symbola \
   xvfb xauth >/dev/null
