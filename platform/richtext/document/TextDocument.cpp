@@ -37,6 +37,18 @@ void TextDocument::reserve(size_t characters, size_t paragraphs, bool willFill)
 
 void TextDocument::clear(int attr)
 {
+    resetParagraphs(attr);
+    asides_.clear();
+}
+
+TextDocument& TextDocument::addAside(AsideKind kind, const CharAttributes& defaults)
+{
+    asides_.push_back(Aside{kind, std::make_unique<TextDocument>(defaults)});
+    return *asides_.back().text;
+}
+
+void TextDocument::resetParagraphs(int attr)
+{
     std::string().swap(text_);
     unusedText_ = 0;
     paragraphs_.clear();
@@ -239,7 +251,7 @@ void TextDocument::remove(std::span<const int> ascendingParagraphs)
     }
     paragraphs_.resize(kept);
     if (paragraphs_.empty()) {
-        clear(firstAttr);
+        resetParagraphs(firstAttr);
         return;
     }
     structureChanged();

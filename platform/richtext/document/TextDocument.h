@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ struct DocumentChanges {
     bool all = false;             // the paragraph list itself changed
     std::vector<int> paragraphs;  // indices whose text, runs or flag changed; may repeat
     bool empty() const { return !all && paragraphs.empty(); }
+};
+
+// Where text kept aside from the body belongs on the printed page.
+enum class AsideKind : uint8_t {
+    Header, HeaderFirst, HeaderLeft, HeaderRight,
+    Footer, FooterFirst, FooterLeft, FooterRight,
+    Footnote,
 };
 
 // The text as a list of paragraphs of 8-bit characters (Windows-1252), each with attribute
@@ -55,13 +63,20 @@ public:
     int length(int paragraph) const { return static_cast<int>(record(paragraph).length); }
 
     // --- editing
-    void clear(int attr);                                  // one empty paragraph
+    void clear(int attr);                                  // one empty paragraph, nothing aside
     void setText(int paragraph, std::string_view chars);   // keeps the first run's attributes
     void remove(std::span<const int> ascendingParagraphs); // in one pass; the last one left becomes empty
     void setNewPageBefore(int paragraph, bool flag);
     // Gives characters [from, to) the attributes that `map` makes of theirs; a range that
     // covers a whole paragraph, an empty one included, restyles every run of it.
     void restyle(int paragraph, int from, int to, const std::function<int(int)>& map);
+
+    // --- text kept aside for the printed page (headers, footers, footnote texts), in the
+    // order the document gives them; each a document of its own, never part of the body
+    TextDocument& addAside(AsideKind kind, const CharAttributes& defaults);
+    int asideCount() const { return static_cast<int>(asides_.size()); }
+    AsideKind asideKind(int index) const { return asides_[static_cast<size_t>(index)].kind; }
+    const TextDocument& aside(int index) const { return *asides_[static_cast<size_t>(index)].text; }
 
     const DocumentChanges& changes() const { return changes_; }
     void forgetChanges();
@@ -75,9 +90,15 @@ private:
         uint32_t newPageBefore = 0;
     };
 
+    struct Aside {
+        AsideKind kind;
+        std::unique_ptr<TextDocument> text;
+    };
+
     const Paragraph& record(int paragraph) const { return paragraphs_[static_cast<size_t>(paragraph)]; }
     Paragraph& editable(int paragraph);
     void openParagraph();
+    void resetParagraphs(int attr);
     void setRuns(Paragraph& p, const std::vector<Run>& runs);
     void dropRunList(Paragraph& p);
     void moveTextToEnd(Paragraph& p);
@@ -92,6 +113,7 @@ private:
     std::vector<uint32_t> freeRunLists_;
     bool paragraphOpen_ = true;
     DocumentChanges changes_;
+    std::vector<Aside> asides_;
 };
 
 } // namespace platform::richtext

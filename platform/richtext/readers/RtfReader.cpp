@@ -1,30 +1,38 @@
 #include "DocumentReaders.h"
 
+#include "RtfFields.h"
+#include "RtfGroupStack.h"
+#include "RtfNumbering.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
 #include "RtfUnicode.h"
 #include "RtfWords.h"
 
+#include <QHashFunctions>
 #include <algorithm>
 #include <climits>
-#include <vector>
+#include <string>
+#include <utility>
 
 namespace platform::richtext {
 namespace {
 
-// Deeper groups share the state of the deepest saved one, so hostile nesting costs no memory.
-constexpr size_t kMaxSavedGroups = 1000;
 constexpr int kNoFont = INT_MIN;
 constexpr int kBaseColour = -1;
 constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 510;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxUnicodeSkip = 0xFFFF;
+// Far more footnotes than a book has; each aside is a document, so hostile input stops here.
+constexpr int kMaxAsides = 1 << 16;
 
-enum class Destination { Text, FontTable, ColourTable, Skipped };
+enum class Destination {
+    Text, FontTable, ColourTable, Skipped, FieldInstruction, Numbering, NumberingBefore, NumberingAfter,
+};
 
 struct GroupState {
     Destination destination = Destination::Text;
+    TextDocument* target = nullptr;  // the document the text goes to: the body or one aside
     int font = kNoFont;
     int sizeHalfPoints = 0;
     bool bold = false;
@@ -33,8 +41,27 @@ struct GroupState {
     bool strikeOut = false;
     int colour = kBaseColour;
     int unicodeSkip = 1;
+    bool pageBreakBefore = false;
+    bool shapeText = false;
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
+
+    bool operator==(const GroupState&) const = default;
+};
+
+struct GroupStateHash {
+    size_t operator()(const GroupState& s) const
+    {
+        return qHashMulti(0, static_cast<int>(s.destination), s.target, s.font, s.sizeHalfPoints, s.colour,
+                          s.bold, s.italic, s.underline, s.strikeOut, s.attr);
+    }
+};
+
+// What the reader knows of the paragraph being filled.
+struct ParagraphProgress {
+    bool hasText = false;
+    bool labelled = false;  // its list label came as text
+    bool numbered = false;  // it had numbering, shown or not
 };
 
 bool switchedOn(const RtfToken& token) { return !token.hasParam || token.param != 0; }
@@ -44,6 +71,7 @@ public:
     RtfReader(TextDocument& document, int attr)
         : document_(document), base_(document.attributes().at(attr))
     {
+        state_.target = &document_;
         resetCharacterFormatting();
     }
 
@@ -53,31 +81,45 @@ private:
     bool closeGroup();
     void openGroup();
     void word(const RtfToken& token);
+    bool destinationWord(const RtfWordInfo& info, const RtfToken& token);
+    void enterAside(AsideKind kind);
+    void leaveGroup(const GroupState& closed);
     void textWord(RtfWord word, const RtfToken& token);
+    void footnoteMark();
     void symbol(char c);
     void character(unsigned char c);
     void characters(std::string_view chars);
     void appendText(std::string_view chars);
+    void appendText(std::string_view chars, int attr);
+    void appendLabel(const RtfNumbering::Label& label);
+    void appendFieldText(const FieldText& shown);
     void endParagraph();
+    void markNewPage();
+    bool inBody() const { return state_.target == &document_; }
     void pageBreak();
     bool skipReplacement();
     void resetCharacterFormatting();
     void formattingChanged() { state_.attr = -1; }
     int currentAttr();
-    CharAttributes resolve() const;
+    CharAttributes resolve(const GroupState& state) const;
 
     TextDocument& document_;
     const CharAttributes base_;
     GroupState state_;
-    std::vector<GroupState> saved_;
-    size_t unsavedDepth_ = 0;
+    RtfGroupStack<GroupState, GroupStateHash> saved_;
     bool groupSeen_ = false;
+    bool ignorable_ = false;     // a \* waits for the word it marks
+    RtfFields fields_;
+    RtfNumbering numbering_;
+    uint64_t textShown_ = 0;     // characters given to any document so far
+    int footnotes_ = 0;
     RtfFontTable fonts_;
     RtfColourTable colours_;
     unsigned tablesRevision_ = 0;
     int defaultFont_ = kNoFont;
     int pendingSkip_ = 0;        // replacement characters still to drop after \uN
-    bool paragraphHasText_ = false;
+    ParagraphProgress paragraph_;
+    ParagraphProgress bodyParagraph_;  // the body's, while an aside is filled
     bool pageBreakPending_ = false;
 };
 
@@ -86,6 +128,11 @@ void RtfReader::read(std::string_view content)
     RtfTokenizer tokenizer(content);
     for (;;) {
         const RtfToken token = tokenizer.next();
+        // Only a word can be what \* marks as ignorable; anything else hides the group.
+        if (ignorable_ && token.kind != RtfToken::Kind::ControlWord) {
+            ignorable_ = false;
+            state_.destination = Destination::Skipped;
+        }
         switch (token.kind) {
         case RtfToken::Kind::End:
             return;
@@ -120,27 +167,42 @@ void RtfReader::openGroup()
 {
     groupSeen_ = true;
     pendingSkip_ = 0;
-    if (saved_.size() < kMaxSavedGroups)
-        saved_.push_back(state_);
-    else
-        ++unsavedDepth_;
+    saved_.push(state_);
 }
 
 // False once the document's outermost group has closed: what follows is not part of it.
 bool RtfReader::closeGroup()
 {
     pendingSkip_ = 0;
-    if (unsavedDepth_ > 0) {
-        --unsavedDepth_;
-        return true;
-    }
     if (saved_.empty())
         return true;
-    if (state_.destination == Destination::FontTable)
-        fonts_.endGroup();
-    state_ = saved_.back();
-    saved_.pop_back();
+    if (const std::optional<FieldText> shown = fields_.close(saved_.depth(), textShown_);
+        shown && state_.destination == Destination::Text)
+        appendFieldText(*shown);
+    const GroupState closed = std::exchange(state_, saved_.pop());
+    leaveGroup(closed);
     return !saved_.empty();
+}
+
+// What a group's end does beyond giving back the state: a font entry ends, a text box's
+// text ends its paragraph, the reader returns to the body from an aside, a paragraph's
+// numbering gives its label.
+void RtfReader::leaveGroup(const GroupState& closed)
+{
+    if (closed.destination == Destination::FontTable)
+        fonts_.endGroup();
+    if (closed.shapeText && !state_.shapeText && paragraph_.hasText)
+        endParagraph();
+    if (closed.target != state_.target && inBody())
+        paragraph_ = bodyParagraph_;
+    if (closed.destination == Destination::Numbering && state_.destination != Destination::Numbering) {
+        const std::optional<RtfNumbering::Label> label = numbering_.end();
+        paragraph_.numbered = paragraph_.numbered || label.has_value();
+        if (label && state_.destination == Destination::Text && !paragraph_.hasText && !paragraph_.labelled) {
+            appendLabel(*label);
+            paragraph_.labelled = true;
+        }
+    }
 }
 
 void RtfReader::word(const RtfToken& token)
@@ -148,16 +210,14 @@ void RtfReader::word(const RtfToken& token)
     if (skipReplacement())
         return;
     const RtfWordInfo info = lookupRtfWord(token.text);
-    switch (info.word) {
-    case RtfWord::SkippedDestination:
+    const bool ignorable = std::exchange(ignorable_, false);
+    if (destinationWord(info, token))
+        return;
+    if (ignorable) {
         state_.destination = Destination::Skipped;
         return;
-    case RtfWord::FontTable:
-        state_.destination = Destination::FontTable;
-        return;
-    case RtfWord::ColourTable:
-        state_.destination = Destination::ColourTable;
-        return;
+    }
+    switch (info.word) {
     case RtfWord::Character:
         character(info.character);
         return;
@@ -190,9 +250,86 @@ void RtfReader::word(const RtfToken& token)
         else if (info.word == RtfWord::Blue)
             colours_.set(RtfColourTable::Component::Blue, token.param);
         break;
-    case Destination::Skipped:
+    case Destination::Numbering:
+        if (info.word == RtfWord::NumberingProperty)
+            numbering_.property(static_cast<RtfNumbering::Property>(info.variant), token.param);
+        break;
+    default:
         break;
     }
+}
+
+// Words that say where a group's text goes. Inside a group whose text is not the
+// document's, none of them brings text back into view.
+bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
+{
+    const Destination from = state_.destination;
+    const bool inText = from == Destination::Text;
+    Destination& to = state_.destination;
+    switch (info.word) {
+    case RtfWord::SkippedDestination:
+        to = Destination::Skipped;
+        return true;
+    case RtfWord::TextDestination:
+        return true;
+    case RtfWord::ShapeText:
+        if (inText && !state_.shapeText) {
+            if (paragraph_.hasText)
+                endParagraph();
+            state_.shapeText = true;
+        }
+        return true;
+    case RtfWord::ListLabel:
+        if (inText)
+            paragraph_.labelled = true;
+        return true;
+    case RtfWord::FontTable:
+        to = inText ? Destination::FontTable : Destination::Skipped;
+        return true;
+    case RtfWord::ColourTable:
+        to = inText ? Destination::ColourTable : Destination::Skipped;
+        return true;
+    case RtfWord::Field:
+        if (inText || from == Destination::FieldInstruction)
+            fields_.open(saved_.depth(), textShown_);
+        return true;
+    case RtfWord::FieldInstruction:
+        to = inText || from == Destination::FieldInstruction ? Destination::FieldInstruction : Destination::Skipped;
+        return true;
+    case RtfWord::FieldResult:
+        if (inText && fields_.replacesResult())
+            to = Destination::Skipped;
+        return true;
+    case RtfWord::Aside:
+        if (inText && document_.asideCount() < kMaxAsides)
+            enterAside(static_cast<AsideKind>(info.variant));
+        else
+            to = Destination::Skipped;
+        return true;
+    case RtfWord::Numbering:
+    case RtfWord::NumberingLevel:
+        if (inText)
+            numbering_.begin(info.word == RtfWord::NumberingLevel ? std::max(token.param, 1) : 0);
+        to = inText ? Destination::Numbering : Destination::Skipped;
+        return true;
+    case RtfWord::NumberingTextBefore:
+        to = from == Destination::Numbering ? Destination::NumberingBefore : Destination::Skipped;
+        return true;
+    case RtfWord::NumberingTextAfter:
+        to = from == Destination::Numbering ? Destination::NumberingAfter : Destination::Skipped;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Headers, footers and footnote texts fill documents of their own, kept for the printed page.
+void RtfReader::enterAside(AsideKind kind)
+{
+    if (inBody())
+        bodyParagraph_ = paragraph_;
+    paragraph_ = {};
+    state_.target = &document_.addAside(kind, base_);
 }
 
 void RtfReader::textWord(RtfWord word, const RtfToken& token)
@@ -201,8 +338,21 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
     case RtfWord::ParagraphEnd:
         endParagraph();
         return;
+    case RtfWord::SectionEnd:
+        if (paragraph_.hasText)
+            endParagraph();
+        return;
     case RtfWord::PageBreak:
         pageBreak();
+        return;
+    case RtfWord::PageBreakBefore:
+        state_.pageBreakBefore = switchedOn(token);
+        return;
+    case RtfWord::ParagraphDefaults:
+        state_.pageBreakBefore = false;
+        return;
+    case RtfWord::FootnoteMark:
+        footnoteMark();
         return;
     case RtfWord::DefaultFont:
         defaultFont_ = token.param;
@@ -242,6 +392,15 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
     formattingChanged();
 }
 
+// Footnotes are numbered in the order of their marks in the body; the mark inside a
+// footnote's own text repeats its number.
+void RtfReader::footnoteMark()
+{
+    if (inBody())
+        ++footnotes_;
+    appendText(std::to_string(std::max(footnotes_, 1)));
+}
+
 void RtfReader::symbol(char c)
 {
     switch (c) {
@@ -257,7 +416,7 @@ void RtfReader::symbol(char c)
         character('-');
         break;
     case '*':
-        state_.destination = Destination::Skipped;
+        ignorable_ = true;
         break;
     case '\r':
     case '\n':
@@ -299,36 +458,76 @@ void RtfReader::characters(std::string_view chars)
         colours_.addText(chars);
         ++tablesRevision_;
         break;
-    case Destination::Skipped:
+    case Destination::FieldInstruction:
+        fields_.addInstruction(chars);
+        break;
+    case Destination::NumberingBefore:
+        numbering_.addTextBefore(chars);
+        break;
+    case Destination::NumberingAfter:
+        numbering_.addTextAfter(chars);
+        break;
+    default:
         break;
     }
 }
 
 void RtfReader::appendText(std::string_view chars)
 {
-    document_.append(chars, currentAttr());
-    paragraphHasText_ = true;
-    if (pageBreakPending_) {
-        document_.setLastNewPageBefore(true);
-        pageBreakPending_ = false;
-    }
+    appendText(chars, currentAttr());
+}
+
+void RtfReader::appendText(std::string_view chars, int attr)
+{
+    state_.target->append(chars, attr);
+    textShown_ += chars.size();
+    paragraph_.hasText = true;
+    markNewPage();
+}
+
+void RtfReader::appendLabel(const RtfNumbering::Label& label)
+{
+    GroupState look = state_;
+    look.font = label.font.value_or(look.font);
+    appendText(label.text, state_.target->attributes().intern(resolve(look)));
+}
+
+void RtfReader::appendFieldText(const FieldText& shown)
+{
+    CharAttributes look = resolve(state_);
+    look.fontName = shown.fontName.value_or(look.fontName);
+    look.sizeHalfPoints = shown.sizeHalfPoints.value_or(look.sizeHalfPoints);
+    appendText(shown.text, state_.target->attributes().intern(look));
 }
 
 void RtfReader::endParagraph()
 {
-    document_.endParagraph();
-    paragraphHasText_ = false;
-    if (pageBreakPending_) {
+    if (!paragraph_.numbered)
+        numbering_.unnumberedParagraph();
+    state_.target->endParagraph();
+    markNewPage();
+    paragraph_ = {};
+}
+
+// Once the paragraph that a break before it belongs to is the body's last.
+void RtfReader::markNewPage()
+{
+    if (!inBody() || !(pageBreakPending_ || state_.pageBreakBefore))
+        return;
+    pageBreakPending_ = false;
+    if (!document_.newPageBefore(document_.paragraphCount() - 1))
         document_.setLastNewPageBefore(true);
-        pageBreakPending_ = false;
-    }
 }
 
 // We have no break inside a paragraph: the break ends the paragraph and the next one
-// starts the new page. A second break in a row leaves an empty page.
+// starts the new page. A second break in a row leaves an empty page. An aside has no pages.
 void RtfReader::pageBreak()
 {
-    if (paragraphHasText_ || pageBreakPending_)
+    if (!inBody()) {
+        endParagraph();
+        return;
+    }
+    if (paragraph_.hasText || pageBreakPending_)
         endParagraph();
     pageBreakPending_ = true;
 }
@@ -353,30 +552,33 @@ void RtfReader::resetCharacterFormatting()
     formattingChanged();
 }
 
+// The body's attributes are cached per state; an aside's are interned in its own document.
 int RtfReader::currentAttr()
 {
+    if (!inBody())
+        return state_.target->attributes().intern(resolve(state_));
     if (state_.attr < 0 || state_.tablesSeen != tablesRevision_) {
-        state_.attr = document_.attributes().intern(resolve());
+        state_.attr = document_.attributes().intern(resolve(state_));
         state_.tablesSeen = tablesRevision_;
     }
     return state_.attr;
 }
 
-CharAttributes RtfReader::resolve() const
+CharAttributes RtfReader::resolve(const GroupState& state) const
 {
     CharAttributes a = base_;
-    const QString* name = fonts_.name(state_.font);
+    const QString* name = fonts_.name(state.font);
     if (!name)
         name = fonts_.name(defaultFont_);
     if (name)
         a.fontName = *name;
-    a.sizeHalfPoints = state_.sizeHalfPoints;
-    a.bold = state_.bold;
-    a.italic = state_.italic;
-    a.underline = state_.underline;
-    a.strikeOut = state_.strikeOut;
-    if (state_.colour != kBaseColour) {
-        const std::optional<QRgb> colour = colours_.colour(state_.colour);
+    a.sizeHalfPoints = state.sizeHalfPoints;
+    a.bold = state.bold;
+    a.italic = state.italic;
+    a.underline = state.underline;
+    a.strikeOut = state.strikeOut;
+    if (state.colour != kBaseColour) {
+        const std::optional<QRgb> colour = colours_.colour(state.colour);
         a.autoColour = !colour;
         a.colour = colour.value_or(0);
     }

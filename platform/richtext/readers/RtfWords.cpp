@@ -1,5 +1,8 @@
 #include "RtfWords.h"
 
+#include "RtfNumbering.h"
+#include "platform/richtext/document/TextDocument.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,37 +13,50 @@ struct Entry {
     std::string_view name;
     RtfWord word;
     unsigned char character = 0;
+    unsigned char variant = 0;
 };
 
 // Sorted by name for the binary search.
 constexpr std::array kWords = {
+    Entry{"aftncn", RtfWord::SkippedDestination},
+    Entry{"aftnsep", RtfWord::SkippedDestination},
+    Entry{"aftnsepc", RtfWord::SkippedDestination},
     Entry{"b", RtfWord::Bold},
     Entry{"blue", RtfWord::Blue},
     Entry{"bullet", RtfWord::Character, 0x95},
     Entry{"cell", RtfWord::Character, '\t'}, // table cells shown as tab-separated lines
     Entry{"cf", RtfWord::Colour},
+    Entry{"chftn", RtfWord::FootnoteMark},
     Entry{"colorschememapping", RtfWord::SkippedDestination},
     Entry{"colortbl", RtfWord::ColourTable},
     Entry{"datastore", RtfWord::SkippedDestination},
     Entry{"deff", RtfWord::DefaultFont},
+    Entry{"do", RtfWord::TextDestination},
+    Entry{"dptxbx", RtfWord::TextDestination},
+    Entry{"dptxbxtext", RtfWord::ShapeText},
     Entry{"emdash", RtfWord::Character, 0x97},
     Entry{"endash", RtfWord::Character, 0x96},
     Entry{"f", RtfWord::Font},
+    Entry{"field", RtfWord::Field},
     Entry{"filetbl", RtfWord::SkippedDestination},
-    Entry{"fldinst", RtfWord::SkippedDestination},
+    Entry{"fldinst", RtfWord::FieldInstruction},
+    Entry{"fldrslt", RtfWord::FieldResult},
     Entry{"fonttbl", RtfWord::FontTable},
-    Entry{"footer", RtfWord::SkippedDestination},
-    Entry{"footerf", RtfWord::SkippedDestination},
-    Entry{"footerl", RtfWord::SkippedDestination},
-    Entry{"footerr", RtfWord::SkippedDestination},
-    Entry{"footnote", RtfWord::SkippedDestination},
+    Entry{"footer", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::Footer)},
+    Entry{"footerf", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::FooterFirst)},
+    Entry{"footerl", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::FooterLeft)},
+    Entry{"footerr", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::FooterRight)},
+    Entry{"footnote", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::Footnote)},
     Entry{"fs", RtfWord::FontSize},
+    Entry{"ftncn", RtfWord::SkippedDestination},
+    Entry{"ftnsep", RtfWord::SkippedDestination},
+    Entry{"ftnsepc", RtfWord::SkippedDestination},
     Entry{"generator", RtfWord::SkippedDestination},
     Entry{"green", RtfWord::Green},
-    Entry{"header", RtfWord::SkippedDestination},
-    Entry{"headerf", RtfWord::SkippedDestination},
-    Entry{"headerl", RtfWord::SkippedDestination},
-    Entry{"headerr", RtfWord::SkippedDestination},
+    Entry{"header", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::Header)},
+    Entry{"headerf", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::HeaderFirst)},
+    Entry{"headerl", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::HeaderLeft)},
+    Entry{"headerr", RtfWord::Aside, 0, static_cast<unsigned char>(AsideKind::HeaderRight)},
     Entry{"i", RtfWord::Italic},
     Entry{"info", RtfWord::SkippedDestination},
     Entry{"latentstyles", RtfWord::SkippedDestination},
@@ -48,18 +64,48 @@ constexpr std::array kWords = {
     Entry{"line", RtfWord::ParagraphEnd},
     Entry{"listoverridetable", RtfWord::SkippedDestination},
     Entry{"listtable", RtfWord::SkippedDestination},
+    Entry{"listtext", RtfWord::ListLabel},
     Entry{"lquote", RtfWord::Character, 0x91},
+    Entry{"nestcell", RtfWord::Character, '\t'},
+    Entry{"nestrow", RtfWord::ParagraphEnd},
+    Entry{"nesttableprops", RtfWord::TextDestination},
+    Entry{"nonesttables", RtfWord::SkippedDestination}, // what readers without nested tables show
+    Entry{"nonshppict", RtfWord::SkippedDestination}, // what readers without shapes show
     Entry{"object", RtfWord::SkippedDestination},
     Entry{"page", RtfWord::PageBreak},
+    Entry{"pagebb", RtfWord::PageBreakBefore},
     Entry{"par", RtfWord::ParagraphEnd},
+    Entry{"pard", RtfWord::ParagraphDefaults},
     Entry{"pict", RtfWord::SkippedDestination},
     Entry{"plain", RtfWord::Plain},
+    Entry{"pn", RtfWord::Numbering},
+    Entry{"pndec", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Decimal)},
+    Entry{"pnf", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Font)},
+    Entry{"pnlcltr", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::LowerLetter)},
+    Entry{"pnlcrm", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::LowerRoman)},
+    Entry{"pnlvl", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Level)},
+    Entry{"pnlvlblt", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Bullet)},
+    Entry{"pnlvlbody", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Body)},
+    Entry{"pnlvlcont", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Continue)},
+    Entry{"pnseclvl", RtfWord::NumberingLevel},
+    Entry{"pnstart", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::Start)},
+    Entry{"pntext", RtfWord::ListLabel},
+    Entry{"pntxta", RtfWord::NumberingTextAfter},
+    Entry{"pntxtb", RtfWord::NumberingTextBefore},
+    Entry{"pnucltr", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::UpperLetter)},
+    Entry{"pnucrm", RtfWord::NumberingProperty, 0, static_cast<unsigned char>(RtfNumbering::Property::UpperRoman)},
     Entry{"rdblquote", RtfWord::Character, 0x94},
     Entry{"red", RtfWord::Red},
     Entry{"revtbl", RtfWord::SkippedDestination},
     Entry{"row", RtfWord::ParagraphEnd},
     Entry{"rquote", RtfWord::Character, 0x92},
     Entry{"rsidtbl", RtfWord::SkippedDestination},
+    Entry{"sect", RtfWord::SectionEnd},
+    Entry{"shpinst", RtfWord::TextDestination},
+    Entry{"shppict", RtfWord::TextDestination},
+    Entry{"shprslt", RtfWord::SkippedDestination}, // what readers without shapes show
+    Entry{"shptxt", RtfWord::ShapeText},
+    Entry{"sp", RtfWord::SkippedDestination},
     Entry{"strike", RtfWord::StrikeOut},
     Entry{"striked", RtfWord::StrikeOut},
     Entry{"stylesheet", RtfWord::SkippedDestination},
@@ -91,7 +137,7 @@ RtfWordInfo lookupRtfWord(std::string_view name)
                                         [](const Entry& e, std::string_view n) { return e.name < n; });
     if (found == kWords.end() || found->name != name)
         return {};
-    return {found->word, found->character};
+    return {found->word, found->character, found->variant};
 }
 
 } // namespace platform::richtext

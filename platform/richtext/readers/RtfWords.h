@@ -19,6 +19,7 @@ enum class RtfWord {
     Colour,
     DefaultFont,
     ParagraphEnd,
+    SectionEnd,
     PageBreak,
     Unicode,
     UnicodeSkip,
@@ -28,11 +29,27 @@ enum class RtfWord {
     Green,
     Blue,
     SkippedDestination, // a group whose content is never text of the document
+    TextDestination,    // a group whose text is the document's, also when marked ignorable
+    ShapeText,          // the text of a text box or shape, paragraphs of their own
+    PageBreakBefore,
+    ParagraphDefaults,
+    Field,
+    FieldInstruction,
+    FieldResult,
+    FootnoteMark,
+    Aside,              // a group kept aside from the body: variant is its AsideKind
+    ListLabel,          // a paragraph's label as the writer spelled it out
+    Numbering,          // a paragraph's numbering of the older kind
+    NumberingLevel,     // the numbering of an outline level: param is the level
+    NumberingTextBefore,
+    NumberingTextAfter,
+    NumberingProperty,  // variant is the RtfNumbering::Property
 };
 
 struct RtfWordInfo {
     RtfWord word = RtfWord::Unknown;
     unsigned char character = 0; // the Windows-1252 byte of a Character word
+    unsigned char variant = 0;   // which word of a family
 };
 
 RtfWordInfo lookupRtfWord(std::string_view name);

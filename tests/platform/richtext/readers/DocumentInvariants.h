@@ -7,7 +7,8 @@
 namespace readers_test {
 
 // The first broken rule of the document's shape, or an empty text: at least one paragraph,
-// runs starting at 0 and ascending within the text, every run naming interned attributes.
+// runs starting at 0 and ascending within the text, every run naming interned attributes;
+// the same for every document kept aside.
 // Free of test frameworks so the fuzzer checks the same rules.
 inline std::string invariantViolation(const platform::richtext::TextDocument& document)
 {
@@ -24,6 +25,11 @@ inline std::string invariantViolation(const platform::richtext::TextDocument& do
             if (r > 0 && (runs[r].start <= runs[r - 1].start || runs[r].start >= document.length(p)))
                 return where + "runs not ascending within the text";
         }
+    }
+    for (int a = 0; a < document.asideCount(); ++a) {
+        const std::string violation = invariantViolation(document.aside(a));
+        if (!violation.empty())
+            return "aside " + std::to_string(a) + ": " + violation;
     }
     return {};
 }

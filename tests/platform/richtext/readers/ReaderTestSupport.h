@@ -23,6 +23,14 @@ inline CharAttributes callerAttributes()
     return a;
 }
 
+inline std::vector<std::string> paragraphsOf(const TextDocument& document)
+{
+    std::vector<std::string> texts;
+    for (int p = 0; p < document.paragraphCount(); ++p)
+        texts.emplace_back(document.text(p));
+    return texts;
+}
+
 // A document filled by one reader, as the view fills it: cleared to the caller's attributes.
 struct Loaded {
     TextDocument document;
@@ -34,13 +42,7 @@ struct Loaded {
         document.clear(attr);
     }
 
-    std::vector<std::string> paragraphs() const
-    {
-        std::vector<std::string> texts;
-        for (int p = 0; p < document.paragraphCount(); ++p)
-            texts.emplace_back(document.text(p));
-        return texts;
-    }
+    std::vector<std::string> paragraphs() const { return paragraphsOf(document); }
 
     std::vector<bool> pageBreaks() const
     {
@@ -79,5 +81,17 @@ inline Loaded loadPlainText(std::string_view content, bool keepFormFeeds)
     EXPECT_EQ(invariantViolation(loaded.document), "");
     return loaded;
 }
+
+// An RTF text and the paragraphs it must give; the test is RtfText.GivesTheParagraphs,
+// instantiated for each topic.
+struct TextCase {
+    const char* name;
+    std::string rtf;
+    std::vector<std::string> paragraphs;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
+
+class RtfText : public testing::TestWithParam<TextCase> {};
 
 } // namespace readers_test

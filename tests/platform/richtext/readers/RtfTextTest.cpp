@@ -7,16 +7,6 @@ using namespace readers_test;
 
 namespace {
 
-struct TextCase {
-    const char* name;
-    std::string rtf;
-    std::vector<std::string> paragraphs;
-};
-
-std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
-
-class RtfText : public testing::TestWithParam<TextCase> {};
-
 TEST_P(RtfText, GivesTheParagraphs)
 {
     EXPECT_EQ(loadRtf(GetParam().rtf).paragraphs(), GetParam().paragraphs);
@@ -35,6 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"BadHexIgnored", "{\\rtf1 a\\'zzb}", {"azzb"}},
     TextCase{"Tab", "{\\rtf1 a\\tab b}", {"a\tb"}},
     TextCase{"TableRows", "{\\rtf1 \\trowd a\\cell b\\cell\\row c\\cell\\row}", {"a\tb\t", "c\t"}},
+    TextCase{"SectionEndsAParagraph", "{\\rtf1 a\\sect b\\sect\\sectd c}", {"a", "b", "c"}},
+    TextCase{"SectionAfterParagraphEnd", "{\\rtf1 a\\par\\sect b\\par\\par\\sect}", {"a", "b", ""}},
     TextCase{"DelimitingSpaceEaten", "{\\rtf1 \\b  a\\b0 b}", {" ab"}},
     TextCase{"EscapedSpecials", "{\\rtf1 \\\\ \\{\\}}", {"\\ {}"}},
     TextCase{"SpacesAndHyphens", "{\\rtf1 a\\~b\\-c\\_d}", {"a\xa0" "bc-d"}},
@@ -94,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfPageBreak, testing::Values(
     PageCase{"InsideAParagraph", "{\\rtf1 A\\page B\\par C}", {"A", "B", "C"}, {false, true, false}},
     PageCase{"BeforeAnEmptyParagraph", "{\\rtf1 A\\par\\page\\par B}", {"A", "", "B"}, {false, true, false}},
     PageCase{"TwoInARowLeaveAnEmptyPage", "{\\rtf1 A\\page\\page B}", {"A", "", "B"}, {false, true, true}},
-    PageCase{"AtTheEnd", "{\\rtf1 A\\par\\page}", {"A"}, {false}}));
+    PageCase{"AtTheEnd", "{\\rtf1 A\\par\\page}", {"A"}, {false}},
+    PageCase{"BreakBeforeParagraph", "{\\rtf1 A\\par\\pard\\pagebb B\\par\\pard C}", {"A", "B", "C"}, {false, true, false}},
+    PageCase{"BreakBeforeLastsToParagraphDefaults", "{\\rtf1 A\\par\\pagebb B\\par C\\pard\\par D}",
+             {"A", "B", "C", "D"}, {false, true, true, false}},
+    PageCase{"BreakBeforeSetLateInTheParagraph", "{\\rtf1 A\\par B{\\pagebb\\par}C}", {"A", "B", "C"}, {false, true, false}},
+    PageCase{"BreakBeforeEmptyParagraph", "{\\rtf1 A\\par\\pagebb\\par\\pard B}", {"A", "", "B"}, {false, true, false}},
+    PageCase{"BreakBeforeSwitchedOff", "{\\rtf1 A\\par\\pagebb\\pagebb0 B}", {"A", "B"}, {false, false}}));
 
 TEST(RtfDocument, ReadsADocumentAsAWordProcessorWritesIt)
 {

@@ -1,0 +1,105 @@
+#include "ReaderTestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace readers_test;
+using platform::richtext::AsideKind;
+
+namespace {
+
+std::vector<std::pair<AsideKind, std::vector<std::string>>> asidesOf(const TextDocument& document)
+{
+    std::vector<std::pair<AsideKind, std::vector<std::string>>> asides;
+    for (int a = 0; a < document.asideCount(); ++a)
+        asides.emplace_back(document.asideKind(a), paragraphsOf(document.aside(a)));
+    return asides;
+}
+
+TEST(RtfAsides, HeadersAndFootersKeptAsideInTheirOrder)
+{
+    const Loaded loaded = loadRtf(
+        "{\\rtf1{\\header\\pard Head\\par line 2\\par}{\\footerf Foot first}{\\headerl L}{\\headerr R}"
+        "{\\footerl FL}{\\footerr FR}{\\headerf HF}{\\footer Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}Body}");
+    EXPECT_EQ(loaded.paragraphs(), std::vector<std::string>{"Body"});
+    const decltype(asidesOf(loaded.document)) expected = {
+        {AsideKind::Header, {"Head", "line 2"}}, {AsideKind::FooterFirst, {"Foot first"}},
+        {AsideKind::HeaderLeft, {"L"}}, {AsideKind::HeaderRight, {"R"}}, {AsideKind::FooterLeft, {"FL"}},
+        {AsideKind::FooterRight, {"FR"}}, {AsideKind::HeaderFirst, {"HF"}}, {AsideKind::Footer, {"Page 1"}}};
+    EXPECT_EQ(asidesOf(loaded.document), expected);
+}
+
+TEST(RtfAsides, FootnoteMarksNumberedTextsKeptAside)
+{
+    const Loaded loaded = loadRtf(
+        "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Note\\par text.}\\par "
+        "More{\\super\\chftn{\\footnote{\\super\\chftn} Second.}} end.}");
+    EXPECT_EQ(loaded.paragraphs(), (std::vector<std::string>{"Text1", "More2 end."}));
+    const decltype(asidesOf(loaded.document)) expected = {
+        {AsideKind::Footnote, {"1 Note", "text."}}, {AsideKind::Footnote, {"2 Second."}}};
+    EXPECT_EQ(asidesOf(loaded.document), expected);
+}
+
+TEST(RtfAsides, BodyParagraphGoesOnAfterAnAside)
+{
+    const Loaded loaded = loadRtf("{\\rtf1 A\\page B{\\footnote x\\par y\\page z}C\\sect D}");
+    EXPECT_EQ(loaded.paragraphs(), (std::vector<std::string>{"A", "BC", "D"}));
+    EXPECT_EQ(loaded.pageBreaks(), (std::vector<bool>{false, true, false}));
+    ASSERT_EQ(loaded.document.asideCount(), 1);
+    EXPECT_EQ(paragraphsOf(loaded.document.aside(0)), (std::vector<std::string>{"x", "y", "z"}));
+}
+
+TEST(RtfAsides, AsideKeepsItsOwnFormatting)
+{
+    const Loaded loaded = loadRtf("{\\rtf1{\\fonttbl{\\f1 Arial;}}{\\header\\f1\\b Bold head}Body}");
+    ASSERT_EQ(loaded.document.asideCount(), 1);
+    const TextDocument& header = loaded.document.aside(0);
+    const CharAttributes& look = header.attributes().at(header.attrAt(0, 0));
+    EXPECT_TRUE(look.bold);
+    EXPECT_EQ(look.fontName, "Arial");
+    EXPECT_FALSE(loaded.attributesAt(0, 0).bold);
+    EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Lucida Console");
+}
+
+TEST(RtfAsides, NoneInsideHiddenGroupsOrSeparators)
+{
+    const Loaded loaded = loadRtf("{\\rtf1{\\*\\ftnsep\\chftnsep}{\\info{\\header x}}{\\*\\unknown{\\footnote y}}Body}");
+    EXPECT_EQ(loaded.paragraphs(), std::vector<std::string>{"Body"});
+    EXPECT_EQ(loaded.document.asideCount(), 0);
+}
+
+TEST(RtfAsides, ClearingTheDocumentDropsThem)
+{
+    Loaded loaded = loadRtf("{\\rtf1{\\header Head}Body}");
+    ASSERT_EQ(loaded.document.asideCount(), 1);
+    loaded.document.clear(loaded.attr);
+    EXPECT_EQ(loaded.document.asideCount(), 0);
+}
+
+// Written by LibreOffice from a document with a header and footer, sections, a footnote, a
+// text frame, a bulleted list and a table in a table.
+TEST(RtfAsides, ReadsADocumentAsAnotherWriterWritesIt)
+{
+    QFile file(FIXTURES_DIR "/readers/libreoffice-shown-text.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+
+    std::vector<std::string> paragraphs = loaded.paragraphs();
+    ASSERT_EQ(paragraphs.size(), 10u);
+    for (const int bulleted : {6, 7}) {
+        std::string& p = paragraphs[static_cast<size_t>(bulleted)];
+        EXPECT_EQ(p.substr(0, 1), " ");
+        p = p.substr(p.find('\t'));
+    }
+    const std::vector<std::string> expected = {
+        "Opening paragraph.", "In a section.", "After the section.", "Noted1 here.", "Box text", "Beside the box.",
+        "\tBullet one", "\tBullet two", "Outer A\tIn 1\tIn 2\t", "The end."};
+    EXPECT_EQ(paragraphs, expected);
+    const decltype(asidesOf(loaded.document)) asides = {
+        {AsideKind::Header, {"Head text 1"}}, {AsideKind::Footer, {"Foot text"}},
+        {AsideKind::Footnote, {"1\tThe footnote text."}}};
+    EXPECT_EQ(asidesOf(loaded.document), asides);
+}
+
+} // namespace
