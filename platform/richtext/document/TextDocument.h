@@ -32,6 +32,10 @@ enum class AsideKind : uint8_t {
     Footnote,
 };
 
+// In a header or footer, stands for the number of the page being printed. The body never
+// holds it, and text read into a header or footer never brings one of its own.
+constexpr char kPageNumberMark = '\x01';
+
 // The text as a list of paragraphs of 8-bit characters (Windows-1252), each with attribute
 // runs and a new-page-before flag. There is always at least one paragraph.
 //

@@ -1,6 +1,7 @@
 #include "RtfFields.h"
 
 #include "RtfUnicode.h"
+#include "platform/richtext/document/TextDocument.h"
 #include "platform/text/Ansi.h"
 
 #include <algorithm>
@@ -71,6 +72,12 @@ unsigned char symbolByte(int code, bool unicode)
     if (code > kSymbolFontBase + 0x1F && code < kSymbolFontBase + 0x100)
         return static_cast<unsigned char>(code - kSymbolFontBase);
     return ansiFromRtfUnicode(code);
+}
+
+bool isPageField(std::string_view instruction)
+{
+    const std::vector<std::string_view> w = words(instruction);
+    return !w.empty() && sameWord(w[0], "PAGE");
 }
 
 } // namespace
@@ -163,12 +170,15 @@ void RtfFields::addInstruction(std::string_view text)
     instruction.append(text.substr(0, kMaxInstruction - std::min(kMaxInstruction, instruction.size())));
 }
 
-bool RtfFields::replacesResult() const
+bool RtfFields::replacesResult(bool aside) const
 {
-    return !open_.empty() && symbolFieldText(open_.back().instruction).has_value();
+    if (open_.empty())
+        return false;
+    const std::string& instruction = open_.back().instruction;
+    return symbolFieldText(instruction).has_value() || (aside && isPageField(instruction));
 }
 
-std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark)
+std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark, bool aside)
 {
     if (open_.empty() || open_.back().depth != depth)
         return std::nullopt;
@@ -176,6 +186,8 @@ std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark)
     open_.pop_back();
     if (std::optional<FieldText> symbol = symbolFieldText(field.instruction))
         return symbol;
+    if (aside && isPageField(field.instruction))
+        return FieldText{std::string(1, kPageNumberMark), std::nullopt, std::nullopt};
     if (textMark == field.textMark)
         return equationFieldText(field.instruction);
     return std::nullopt;

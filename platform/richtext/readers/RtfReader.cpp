@@ -89,6 +89,7 @@ private:
     void symbol(char c);
     void character(unsigned char c);
     void characters(std::string_view chars);
+    void appendShownText(std::string_view chars);
     void appendText(std::string_view chars);
     void appendText(std::string_view chars, int attr);
     void appendLabel(const RtfNumbering::Label& label);
@@ -176,7 +177,7 @@ bool RtfReader::closeGroup()
     pendingSkip_ = 0;
     if (saved_.empty())
         return true;
-    if (const std::optional<FieldText> shown = fields_.close(saved_.depth(), textShown_);
+    if (const std::optional<FieldText> shown = fields_.close(saved_.depth(), textShown_, !inBody());
         shown && state_.destination == Destination::Text)
         appendFieldText(*shown);
     const GroupState closed = std::exchange(state_, saved_.pop());
@@ -297,7 +298,7 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         to = inText || from == Destination::FieldInstruction ? Destination::FieldInstruction : Destination::Skipped;
         return true;
     case RtfWord::FieldResult:
-        if (inText && fields_.replacesResult())
+        if (inText && fields_.replacesResult(!inBody()))
             to = Destination::Skipped;
         return true;
     case RtfWord::Aside:
@@ -353,6 +354,10 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
         return;
     case RtfWord::FootnoteMark:
         footnoteMark();
+        return;
+    case RtfWord::PageNumber:
+        if (!inBody())
+            appendText(std::string_view(&kPageNumberMark, 1));
         return;
     case RtfWord::DefaultFont:
         defaultFont_ = token.param;
@@ -448,7 +453,7 @@ void RtfReader::characters(std::string_view chars)
         return;
     switch (state_.destination) {
     case Destination::Text:
-        appendText(chars);
+        appendShownText(chars);
         break;
     case Destination::FontTable:
         fonts_.addText(chars);
@@ -470,6 +475,23 @@ void RtfReader::characters(std::string_view chars)
     default:
         break;
     }
+}
+
+// A header or footer keeps the page number mark for its page number fields alone.
+void RtfReader::appendShownText(std::string_view chars)
+{
+    if (inBody()) {
+        appendText(chars);
+        return;
+    }
+    size_t mark;
+    while ((mark = chars.find(kPageNumberMark)) != std::string_view::npos) {
+        if (mark > 0)
+            appendText(chars.substr(0, mark));
+        chars.remove_prefix(mark + 1);
+    }
+    if (!chars.empty())
+        appendText(chars);
 }
 
 void RtfReader::appendText(std::string_view chars)

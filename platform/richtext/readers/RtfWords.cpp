@@ -27,6 +27,7 @@ constexpr std::array kWords = {
     Entry{"cell", RtfWord::Character, '\t'}, // table cells shown as tab-separated lines
     Entry{"cf", RtfWord::Colour},
     Entry{"chftn", RtfWord::FootnoteMark},
+    Entry{"chpgn", RtfWord::PageNumber},
     Entry{"colorschememapping", RtfWord::SkippedDestination},
     Entry{"colortbl", RtfWord::ColourTable},
     Entry{"datastore", RtfWord::SkippedDestination},

@@ -37,6 +37,7 @@ enum class RtfWord {
     FieldInstruction,
     FieldResult,
     FootnoteMark,
+    PageNumber,         // the number of the page printed, in a header or footer
     Aside,              // a group kept aside from the body: variant is its AsideKind
     ListLabel,          // a paragraph's label as the writer spelled it out
     Numbering,          // a paragraph's numbering of the older kind
