@@ -81,6 +81,9 @@ public:
     int asideCount() const { return static_cast<int>(asides_.size()); }
     AsideKind asideKind(int index) const { return asides_[static_cast<size_t>(index)].kind; }
     const TextDocument& aside(int index) const { return *asides_[static_cast<size_t>(index)].text; }
+    // The first page takes the first-page header and footer, none where there is none.
+    void setTitlePage(bool flag) { titlePage_ = flag; }
+    bool titlePage() const { return titlePage_; }
 
     const DocumentChanges& changes() const { return changes_; }
     void forgetChanges();
@@ -118,6 +121,7 @@ private:
     bool paragraphOpen_ = true;
     DocumentChanges changes_;
     std::vector<Aside> asides_;
+    bool titlePage_ = false;
 };
 
 } // namespace platform::richtext

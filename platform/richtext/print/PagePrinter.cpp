@@ -22,8 +22,8 @@ void PagePrinter::print(TPrinter& printer, int from, int to, int copies, const Q
     if (first > last)
         return;
     const int lineCount = engine_.lineCount();
-    header_.emplace(engine_.document(), AsideKind::Header, engine_.pageSettings());
-    footer_.emplace(engine_.document(), AsideKind::Footer, engine_.pageSettings());
+    header_.emplace(engine_.document(), AsideKind::Header, AsideKind::HeaderFirst, engine_.pageSettings());
+    footer_.emplace(engine_.document(), AsideKind::Footer, AsideKind::FooterFirst, engine_.pageSettings());
 
     printer.Title = title;
     printer.BeginDoc();

@@ -355,6 +355,9 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
     case RtfWord::FootnoteMark:
         footnoteMark();
         return;
+    case RtfWord::TitlePage:
+        document_.setTitlePage(switchedOn(token));
+        return;
     case RtfWord::PageNumber:
         if (!inBody())
             appendText(std::string_view(&kPageNumberMark, 1));

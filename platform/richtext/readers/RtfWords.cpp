@@ -113,6 +113,7 @@ constexpr std::array kWords = {
     Entry{"tab", RtfWord::Character, '\t'},
     Entry{"tc", RtfWord::SkippedDestination},
     Entry{"themedata", RtfWord::SkippedDestination},
+    Entry{"titlepg", RtfWord::TitlePage},
     Entry{"u", RtfWord::Unicode},
     Entry{"uc", RtfWord::UnicodeSkip},
     Entry{"ul", RtfWord::Underline},

@@ -78,6 +78,36 @@ TEST_F(PrintHeaderFooterTest, CopiesOfARangeCarryTheirOwnPageNumbers)
     EXPECT_EQ(footers, (std::vector<QString>{"Page 2 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"}));
 }
 
+// With a title page the first page takes the first-page header and footer, none where the
+// document has none; without one the first-page texts are not printed.
+TEST_F(PrintHeaderFooterTest, TitlePageHasItsOwnHeaderAndFooter)
+{
+    const QByteArray asides = "{\\headerf\\pard Cover\\par}{\\header\\pard Report\\par}{\\footer\\pard Foot\\par}";
+    struct Case {
+        QByteArray flag;
+        std::vector<QString> firstLines;
+        std::vector<QString> lastLines;
+    };
+    const Case cases[] = {
+        {"\\titlepg ", {"Cover", "Report", "Report"}, {"Body line 46", "Foot", "Foot"}},
+        {"", {"Report", "Report", "Report"}, {"Foot", "Foot", "Foot"}},
+    };
+    size_t job = 0;
+    for (const Case& c : cases) {
+        load(reportRtf(c.flag + asides), "report.rtf");
+        view.PrintPageRange(1, 3);
+        std::vector<QString> firstLines;
+        std::vector<QString> lastLines;
+        for (const QStringList& page : system.jobs().at(job).pages()) {
+            firstLines.push_back(page.first());
+            lastLines.push_back(page.last());
+        }
+        ++job;
+        EXPECT_EQ(firstLines, c.firstLines) << c.flag.constData();
+        EXPECT_EQ(lastLines, c.lastLines) << c.flag.constData();
+    }
+}
+
 TEST_F(PrintHeaderFooterTest, PlainTextPrintsNoHeaderOrFooter)
 {
     QByteArray text;

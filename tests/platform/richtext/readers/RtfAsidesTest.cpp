@@ -94,10 +94,12 @@ TEST(RtfAsides, NoneInsideHiddenGroupsOrSeparators)
 
 TEST(RtfAsides, ClearingTheDocumentDropsThem)
 {
-    Loaded loaded = loadRtf("{\\rtf1{\\header Head}Body}");
+    Loaded loaded = loadRtf("{\\rtf1\\titlepg{\\header Head}Body}");
     ASSERT_EQ(loaded.document.asideCount(), 1);
+    ASSERT_TRUE(loaded.document.titlePage());
     loaded.document.clear(loaded.attr);
     EXPECT_EQ(loaded.document.asideCount(), 0);
+    EXPECT_FALSE(loaded.document.titlePage());
 }
 
 // Written by LibreOffice from a document with a header and footer, sections, a footnote, a
