@@ -16,7 +16,8 @@ class RichTextEngine;
 
 // Puts pages of an engine's current layout on paper: each page drawn by the painter that
 // draws the screen, at the printer's resolution, placed within the page's margins from the
-// paper's corner, with the document's own header and footer. One page is drawn at a time, so a job costs no memory per page.
+// paper's corner, with the document's own header and footer. One page is drawn at a time,
+// so a job costs no memory per page.
 class PagePrinter {
 public:
     explicit PagePrinter(RichTextEngine& engine) : engine_(engine) {}
