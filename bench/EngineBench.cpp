@@ -10,19 +10,22 @@
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
 #include "platform/richtext/TWPRichText.h"
-#include "platform/text/Ansi.h"
+#include "platform/richtext/view/RichTextWidget.h"
 #include "tests/viewer/StepByStepFormFeeds.h"
 #include "viewer/FormFeedPass.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -103,6 +106,36 @@ void applyFontInOurs(RichTextEngine& engine)
     engine.selectAll();
     engine.applyToSelection(appliedFont());
     engine.cancelSelection();
+}
+
+// --- long and tall texts: heights and scroll ranges past 2^31 twips
+
+// The text's height against its lines at one height, and the vertical scroll range a window
+// of 800 x 600 gives it; with Page Up from the end, which must not jump to the top.
+void reportHeights(const char* what, const QString& path, int expectedLineHeight)
+{
+    platform::richtext::RichTextWidget view;
+    view.resize(800, 600);
+    const double load = bench::secondsFor([&] {
+        view.engine().setDefaultAttributes(viewDefault());
+        view.engine().clear();
+        view.engine().loadFile(path);
+        view.engine().numberOfPages();
+    });
+    view.refresh();
+    RichTextEngine& engine = view.engine();
+    const int64_t height = engine.textHeight();
+    const int64_t expected = int64_t(engine.lineCount()) * expectedLineHeight;
+    const int scrollMax = view.verticalScrollBar()->maximum();
+    const long long expectedScroll = std::llround(height / view.twipsPerPixel()) - view.viewport()->height();
+    engine.moveCaret(platform::richtext::CaretMove::TextEnd, false, 0);
+    const int lastLine = engine.caretLine();
+    engine.moveCaret(platform::richtext::CaretMove::PageUp, false, static_cast<int>(view.viewport()->height() * view.twipsPerPixel()));
+    std::printf("  %-30s %8.3f s  %9d lines  height %lld twips (lines x height: %s)\n", what, load,
+                engine.lineCount(), static_cast<long long>(height), height == expected ? "equal" : "DIFFERENT");
+    std::printf("  %-30s %10s  scroll range %d px (expected %lld), page up from line %d to line %d, %d pages\n", "",
+                "", scrollMax, std::min<long long>(expectedScroll, INT_MAX), lastLine, engine.caretLine(),
+                engine.numberOfPages());
 }
 
 // --- the form-feed pass
@@ -251,6 +284,26 @@ int main(int argc, char** argv)
     std::printf("  pages: ours %d, QTextDocument %d; last caret line: ours %d, QTextDocument %d\n", pages, qtPages,
                 lastLine, qtLine);
 
+    // --- the 10 MB text in every script
+    const QString mixed = bench::writeInput(dir, "mixed.txt", bench::mixedScriptText(base));
+    std::printf("\nUTF-8 text of mixed scripts: %.1f MB\n", fileSize(mixed) / kMB);
+    int mixedPages = 0;
+    const double mixedLoad = best([&] {
+        loadOurs(engine, mixed);
+        mixedPages = engine.numberOfPages();
+    });
+    QTextDocument qtMixed;
+    prepare(qtMixed);
+    int qtMixedPages = 0;
+    const double qtMixedLoad = bench::secondsFor([&] {
+        loadPlainIntoQt(qtMixed, mixed);
+        qtMixedPages = qtMixed.pageCount();
+    });
+    row("load + layout + page count", mixedLoad, qtMixedLoad);
+    const double mixedCaret = best([&] { engine.lineOfPosition(engine.textLength()); });
+    row("caret line of the last position", mixedCaret, bench::secondsFor([&] { qtLastCaretLine(qtMixed); }));
+    std::printf("  pages: ours %d, QTextDocument %d\n", mixedPages, qtMixedPages);
+
     // --- the formatted RTF
     const double rtfMB = fileSize(formatted) / kMB;
     std::printf("\nformatted RTF: %.1f MB\n", rtfMB);
@@ -329,6 +382,42 @@ int main(int argc, char** argv)
     std::printf("\npeak memory above the empty process, plain text of %.1f MB\n", plainMB);
     std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursPeak / kMB,
                 double(oursPeak) / fileBytes, qtPeak / kMB, double(qtPeak) / fileBytes);
+    const long long mixedBytes = fileSize(mixed);
+    const long long oursMixedPeak = measurePeak("ours", mixed);
+    const long long qtMixedPeak = measurePeak("qt", mixed);
+    std::printf("peak memory above the empty process, mixed-script text of %.1f MB\n", mixedBytes / kMB);
+    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursMixedPeak / kMB,
+                double(oursMixedPeak) / mixedBytes, qtMixedPeak / kMB, double(qtMixedPeak) / mixedBytes);
+
+    // --- many fonts, long and tall texts
+    std::printf("\nfont table of 100000 names\n");
+    const QString fonts = bench::writeInput(dir, "fonts.rtf", bench::manyFontsRtf(100000));
+    RichTextEngine fresh;
+    const double fontsLoad = bench::secondsFor([&] {
+        loadOurs(fresh, fonts);
+        fresh.numberOfPages();
+    });
+    std::printf("  %.1f MB: load + layout + page count %.3f s (target under 1 s)\n", fileSize(fonts) / kMB, fontsLoad);
+
+    std::printf("\nheights and scroll ranges\n");
+    const int lineHeight = platform::richtext::measureFont(viewDefault()).lineHeight;
+    CharAttributes tallest = viewDefault();
+    tallest.sizeHalfPoints = 510;
+    reportHeights("20 MB text of one paragraph", bench::writeInput(dir, "long.txt", bench::oneParagraphText(20 * 1024 * 1024)),
+                  lineHeight);
+    reportHeights("400000 paragraphs at 255 pt", bench::writeInput(dir, "tall.rtf", bench::tallParagraphsRtf(400000)),
+                  platform::richtext::measureFont(tallest).lineHeight);
+    {
+        const QString huge = dir.filePath("huge.txt");
+        QFile file(huge);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray chunk = bench::oneParagraphText(64 * 1024 * 1024);
+        while (file.size() < 1024LL * 1024 * 1024)
+            file.write(chunk);
+        file.close();
+        reportHeights("1 GB text of one paragraph", huge, lineHeight);
+        QFile::remove(huge);
+    }
 
     std::printf("\ntargets\n");
     std::printf("  load+layout+pages vs QTextDocument: %.1fx faster (target 20x)\n", qtLoad / oursLoad);

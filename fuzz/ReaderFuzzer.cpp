@@ -1,13 +1,19 @@
+#include "platform/richtext/RichTextEngine.h"
 #include "platform/richtext/readers/DocumentReaders.h"
 #include "tests/platform/richtext/readers/DocumentInvariants.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 using namespace platform::richtext;
 
 namespace {
+
+// Enough to cross many lines and paragraphs; a caret walk over a large input costs too much.
+constexpr int kMaxCaretSteps = 64;
 
 void require(bool holds, const std::string& what)
 {
@@ -17,42 +23,91 @@ void require(bool holds, const std::string& what)
     }
 }
 
-TextDocument freshDocument(int& attr)
+void requireShape(const TextDocument& document)
 {
-    TextDocument document;
-    CharAttributes callers;
-    callers.fontName = "Lucida Console";
-    attr = document.attributes().intern(callers);
-    document.clear(attr);
-    return document;
-}
-
-void checkPlainText(std::string_view content, bool keepFormFeeds)
-{
-    int attr = 0;
-    TextDocument document = freshDocument(attr);
-    readPlainText(content, document, attr, keepFormFeeds);
     const std::string violation = readers_test::invariantViolation(document);
     require(violation.empty(), violation);
+}
+
+CharAttributes callers()
+{
+    CharAttributes attributes;
+    attributes.fontName = "Lucida Console";
+    return attributes;
+}
+
+void checkPlainText(RichTextEngine& engine, std::string_view content, bool keepFormFeeds)
+{
+    engine.clear();
+    TextDocument& document = engine.document();
+    readPlainText(content, document, 0, keepFormFeeds);
+    requireShape(document);
     const std::string_view dropped = keepFormFeeds ? std::string_view("\r\n\0", 3) : std::string_view("\r\n\0\f", 4);
     size_t characters = 0;
     for (int p = 0; p < document.paragraphCount(); ++p) {
         require(document.text(p).find_first_of(dropped) == std::string_view::npos, "line end or dropped byte in text");
-        characters += document.text(p).size();
+        characters += static_cast<size_t>(document.length(p));
     }
-    require(characters <= content.size(), "more text than input");
+    require(characters <= content.size(), "more characters than input bytes");
+    engine.documentChanged();
 }
 
-void checkRtf(std::string_view content)
+// Every line and page at this wrap width: lines in order, edges for each character.
+void walkLayout(RichTextEngine& engine, int wrapWidth)
 {
-    int attr = 0;
-    TextDocument document = freshDocument(attr);
-    readRtf(content, document, attr);
-    const std::string violation = readers_test::invariantViolation(document);
-    require(violation.empty(), violation);
+    engine.setWrapWidth(wrapWidth);
+    const int lines = engine.lineCount();
+    require(lines >= engine.document().paragraphCount(), "fewer lines than paragraphs");
+    int64_t top = 0;
+    int lastPage = 0;
+    for (int i = 0; i < lines; ++i) {
+        const FormattedLine line = engine.line(i);
+        require(line.top == top, "line tops not the sum of the heights above");
+        require(line.page >= lastPage, "pages not in order");
+        require(engine.lineAtY(line.top) == i || line.height == 0, "y of a line maps elsewhere");
+        require(engine.characterEdges(i).size() == static_cast<size_t>(line.length) + 1, "edges per character");
+        top += line.height;
+        lastPage = line.page;
+    }
+    require(engine.textHeight() == top, "text height not the sum of the lines");
+    require(engine.numberOfPages() >= (engine.textLength() > 0 ? lastPage + 1 : 0), "page count");
+}
+
+void moveCaret(RichTextEngine& engine)
+{
+    const int end = engine.textLength();
+    engine.setCaret(0);
+    for (int step = 0; step < kMaxCaretSteps && engine.caretPosition() < end; ++step) {
+        const int before = engine.caretPosition();
+        engine.moveCaret(CaretMove::Right, step % 2 == 0, 0);
+        require(engine.caretPosition() == before + 1, "Right moves one character");
+    }
+    require(engine.caretLine() == engine.lineOfPosition(engine.caretPosition()), "caret line");
+    for (CaretMove move : {CaretMove::TextEnd, CaretMove::Up, CaretMove::LineStart, CaretMove::PageUp,
+                           CaretMove::Down, CaretMove::LineEnd, CaretMove::PageDown, CaretMove::Left,
+                           CaretMove::TextStart}) {
+        engine.moveCaret(move, true, 3000);
+        require(engine.caretPosition() >= 0 && engine.caretPosition() <= end, "caret within the text");
+    }
+    engine.selectAll();
+    require(!engine.selectedText().isNull() || end == 0, "select all copies");
+}
+
+void exercise(RichTextEngine& engine)
+{
+    walkLayout(engine, 6000);
+    walkLayout(engine, 1000);
+    moveCaret(engine);
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -65,8 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(byContent == DocumentFormat::RichText || byContent == DocumentFormat::Html
                 || byContent == DocumentFormat::PlainText, "a known format");
 
-    checkRtf(content);
-    checkPlainText(content, false);
-    checkPlainText(content, true);
+    static const std::unique_ptr<RichTextEngine> engine = [] {
+        auto made = std::make_unique<RichTextEngine>();
+        made->setDefaultAttributes(callers());
+        return made;
+    }();
+    engine->clear();
+    readRtf(content, engine->document(), 0);
+    requireShape(engine->document());
+    engine->documentChanged();
+    exercise(*engine);
+
+    checkPlainText(*engine, content, false);
+    checkPlainText(*engine, content, true);
+    exercise(*engine);
     return 0;
 }

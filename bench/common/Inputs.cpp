@@ -74,4 +74,58 @@ QString writeInput(const QTemporaryDir& dir, const QString& name, const QByteArr
     return path;
 }
 
+QByteArray mixedScriptText(qsizetype bytes)
+{
+    const QByteArray lines[] = {
+        "Latin: Gr\xC3\xB6\xC3\x9F" "e caf\xC3\xA9 na\xC3\xAFve \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC" "5 line ",
+        "Greek: \xCE\x91\xCE\xB2\xCE\xB3 \xCE\xB4\xCE\xAD\xCE\xBB\xCF\x84\xCE\xB1 \xCE\xBA\xCE\xB5\xCE\xAF\xCE\xBC\xCE\xB5\xCE\xBD\xCE\xBF line ",
+        "Cyrillic: \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80 \xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 line ",
+        "Hebrew: \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D line ",
+        "CJK: \xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xF0\x9F\x98\x80 line ",
+        "Combining: e\xCC\x81" "cole, a\xCC\x88, n\xCC\x83 line ",
+    };
+    QByteArray out;
+    out.reserve(bytes + 256);
+    for (int i = 0; out.size() < bytes; ++i) {
+        out += lines[i % 6];
+        out += QByteArray::number(i);
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray oneParagraphText(qsizetype bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 64);
+    for (int i = 0; out.size() < bytes; ++i) {
+        out += "word";
+        out += QByteArray::number(i % 1000);
+        out += ' ';
+    }
+    return out;
+}
+
+QByteArray manyFontsRtf(int fonts)
+{
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int i = 0; i < fonts; ++i)
+        out += "{\\f" + QByteArray::number(i) + "\\fnil Face" + QByteArray::number(i) + ";}";
+    out += "}\n";
+    for (int i = 0; i < fonts; ++i)
+        out += "{\\f" + QByteArray::number(i) + " x}";
+    out += "\\par}";
+    return out;
+}
+
+QByteArray tallParagraphsRtf(int paragraphs)
+{
+    QByteArray out = "{\\rtf1\\ansi\\fs510 ";
+    out.reserve(paragraphs * 7 + 32);
+    for (int i = 0; i < paragraphs; ++i)
+        out += "x\\par\n";
+    out += "}";
+    return out;
+}
+
 } // namespace bench

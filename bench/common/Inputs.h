@@ -21,5 +21,17 @@ QByteArray formFeedRtf(qsizetype bytes, int formFeeds);
 // Writes the bytes to a file of that name in the folder and returns its path; a failure ends
 // the bench.
 QString writeInput(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+// A UTF-8 text of about `bytes` bytes with LF ends, its lines in turn Latin with accents,
+// Greek, Cyrillic, Hebrew, CJK with emoji, and Latin with combining accents.
+QByteArray mixedScriptText(qsizetype bytes);
+
+// Words without a line end: a text of one paragraph of about `bytes` bytes.
+QByteArray oneParagraphText(qsizetype bytes);
+
+// An RTF whose font table names `fonts` different fonts, each used once in the text.
+QByteArray manyFontsRtf(int fonts);
+
+// An RTF of `paragraphs` paragraphs of one character at the largest size.
+QByteArray tallParagraphsRtf(int paragraphs);
 
 } // namespace bench

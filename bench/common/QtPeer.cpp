@@ -2,7 +2,6 @@
 
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
-#include "platform/text/Ansi.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -34,8 +33,8 @@ void loadPlainIntoQt(QTextDocument& document, const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    QString text = platform::fromAnsi(file.readAll().toStdString());
-    text.remove(QLatin1Char('\n'));
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     document.setPlainText(text);
 }
@@ -56,15 +55,13 @@ void buildQtFrom(QTextDocument& document, const TextDocument& source)
     for (int p = 0; p < source.paragraphCount(); ++p) {
         if (p > 0)
             cursor.insertBlock();
-        const auto text = source.text(p);
         const auto runs = source.runs(p);
         for (size_t r = 0; r < runs.size(); ++r) {
-            const size_t end = r + 1 < runs.size() ? static_cast<size_t>(runs[r + 1].start) : text.size();
+            const int end = r + 1 < runs.size() ? runs[r + 1].start : source.length(p);
             auto found = formats.find(runs[r].attr);
             if (found == formats.end())
                 found = formats.emplace(runs[r].attr, formatOf(source.attributes().at(runs[r].attr))).first;
-            cursor.insertText(platform::fromAnsi(text.substr(static_cast<size_t>(runs[r].start), end - static_cast<size_t>(runs[r].start))),
-                              found->second);
+            cursor.insertText(source.string(p, runs[r].start, end), found->second);
         }
     }
 }

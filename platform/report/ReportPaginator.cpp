@@ -5,7 +5,7 @@
 #include "TQuickRep.h"
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/layout/FontResolver.h"
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
@@ -16,8 +16,15 @@ int textWidthTwips(const QString& text, const TFont& font)
 {
     const richtext::FontMeasure& measure = richtext::measureFont(richtext::attributesOf(font));
     int width = 0;
-    for (const char c : toAnsi(text))
-        width += measure.advance[static_cast<unsigned char>(c)];
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            width += measure.advance[c];
+            continue;
+        }
+        std::string utf8;
+        appendUtf8(utf8, c);
+        width += measure.characterAdvance(utf8);
+    }
     return width;
 }
 

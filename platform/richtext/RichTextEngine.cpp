@@ -49,11 +49,11 @@ void RichTextEngine::setKeepFormFeeds(bool keep) { d->keepFormFeeds = keep; }
 
 // --- paragraph edits
 
-void RichTextEngine::setParagraphText(int paragraph, std::string_view chars)
+void RichTextEngine::setParagraphText(int paragraph, std::string_view utf8)
 {
     const auto [caretParagraph, caretOffset] = paragraphOf(d->caret);
     const auto [anchorParagraph, anchorOffset] = paragraphOf(d->anchor);
-    d->document.setText(paragraph, chars);
+    d->document.setText(paragraph, utf8);
     const int length = d->document.length(paragraph);
     auto keep = [&](int p, int offset) {
         return positionOf(p, p == paragraph ? std::min(offset, length) : offset);
@@ -114,7 +114,7 @@ FormattedLine RichTextEngine::line(int index)
     line.paragraph = paragraph;
     line.start = lb.start;
     line.length = lb.length;
-    line.top = static_cast<int>(d->layout.lineTop(clamped));
+    line.top = d->layout.lineTop(clamped);
     line.height = lb.height;
     line.ascent = lb.ascent;
     line.width = lb.width;
@@ -122,8 +122,8 @@ FormattedLine RichTextEngine::line(int index)
     return line;
 }
 
-int RichTextEngine::lineAtY(int yTwips) { return d->layout.lineAtY(yTwips); }
-int RichTextEngine::textHeight() { return static_cast<int>(d->layout.height()); }
+int RichTextEngine::lineAtY(int64_t yTwips) { return d->layout.lineAtY(yTwips); }
+int64_t RichTextEngine::textHeight() { return d->layout.height(); }
 int RichTextEngine::widestLine() { return d->layout.widest(); }
 
 int RichTextEngine::numberOfPages()

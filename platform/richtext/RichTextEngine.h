@@ -31,7 +31,7 @@ struct FormattedLine {
     int paragraph = 0;
     int start = 0;    // first character of the line within its paragraph
     int length = 0;   // characters on the line, the paragraph end not counted
-    int top = 0;      // twips from the top of the whole text (pages are not stacked here)
+    int64_t top = 0;  // twips from the top of the whole text (pages are not stacked here)
     int height = 0;   // twips
     int ascent = 0;   // twips from top to baseline
     int width = 0;    // twips taken by the characters of the line
@@ -55,7 +55,7 @@ public:
     void documentChanged();
 
     // --- paragraph edits that keep the caret and the selection on their text
-    void setParagraphText(int paragraph, std::string_view chars);
+    void setParagraphText(int paragraph, std::string_view utf8);
     // A caret in a removed paragraph goes to the start of the next one left, or of the
     // previous one when none follows; removing every paragraph leaves one empty paragraph.
     void removeParagraphs(std::span<const int> ascendingParagraphs);
@@ -83,8 +83,8 @@ public:
     // --- layout queries
     int lineCount();
     FormattedLine line(int index);
-    int lineAtY(int yTwips);          // the line covering y, clamped to the text
-    int textHeight();                 // twips from the top of the first line to the end of the last
+    int lineAtY(int64_t yTwips);      // the line covering y, clamped to the text
+    int64_t textHeight();             // twips from the top of the first line to the end of the last
     int widestLine();                 // twips, for a horizontal scroll range
     int numberOfPages();
     // x of each character boundary of a line: size length+1, twips from the line's start

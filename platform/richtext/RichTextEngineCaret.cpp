@@ -1,7 +1,6 @@
 #include "RichTextEngine.h"
 
 #include "RichTextEngineImpl.h"
-#include "platform/text/Ansi.h"
 
 #include <algorithm>
 
@@ -60,7 +59,7 @@ void RichTextEngine::moveCaret(CaretMove move, bool extendSelection, int pageHei
     case CaretMove::PageUp:
     case CaretMove::PageDown: {
         const int step = move == CaretMove::PageUp ? -pageHeightTwips : pageHeightTwips;
-        target = positionAt(lineAtY(static_cast<int>(d->layout.lineTop(line)) + step), goalX);
+        target = positionAt(lineAtY(d->layout.lineTop(line) + step), goalX);
         break;
     }
     case CaretMove::LineStart: {
@@ -123,10 +122,7 @@ QString RichTextEngine::selectedText() const
     const auto [last, to] = paragraphOf(selectionEnd());
     QString text;
     for (int p = first; p <= last; ++p) {
-        const std::string_view chars = d->document.text(p);
-        const size_t begin = p == first ? static_cast<size_t>(from) : 0;
-        const size_t end = p == last ? static_cast<size_t>(to) : chars.size();
-        text += fromAnsi(chars.substr(begin, end - begin));
+        text += d->document.string(p, p == first ? from : 0, p == last ? to : d->document.length(p));
         if (p < last)
             text += QLatin1Char('\n');
     }

@@ -4,6 +4,7 @@
 #include "platform/richtext/document/FontAttributes.h"
 #include "platform/richtext/print/PagePrinter.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ int TWPParagraphs::Count() const
 
 QString TWPParagraphs::Text(int index) const
 {
-    return fromAnsi(view_.engine().document().text(index));
+    return qstringFromUtf8(view_.engine().document().text(index));
 }
 
 bool TWPParagraphs::IsFormFeed(int index) const
@@ -32,7 +33,7 @@ bool TWPParagraphs::IsFormFeed(int index) const
 
 void TWPParagraphs::SetText(int index, const QString& text)
 {
-    view_.engine().setParagraphText(index, toAnsi(text));
+    view_.engine().setParagraphText(index, text.toStdString());
     view_.refresh();
 }
 

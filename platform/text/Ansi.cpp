@@ -1,5 +1,7 @@
 #include "Ansi.h"
 
+#include "Utf8.h"
+
 #include <array>
 
 namespace platform {
@@ -21,31 +23,12 @@ QChar ansiToUnicode(unsigned char byte)
     return QChar(byte);
 }
 
-QString fromAnsi(std::string_view bytes)
-{
-    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (unsigned char byte : bytes)
-        *dst++ = ansiToUnicode(byte);
-    return out;
-}
-
-std::string toAnsi(const QString& text)
+std::string ansiToUtf8(std::string_view bytes)
 {
     std::string out;
-    out.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (size_t i = 0; i < kHighControls.size(); ++i)
-            if (kHighControls[i] == u)
-                mapped = static_cast<char>(0x80 + i);
-        out.push_back(mapped);
-    }
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (unsigned char byte : bytes)
+        appendUtf8(out, ansiToUnicode(byte).unicode());
     return out;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <QChar>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Texts of the document and the registry are 8-bit, in the Windows-1252 code page.
-QString fromAnsi(std::string_view bytes);
+// Windows-1252, the code page of 8-bit text that is not UTF-8; its five undefined codes stand
+// for the control characters of the same number.
 QChar ansiToUnicode(unsigned char byte);
-// Characters outside the code page become '?'.
-std::string toAnsi(const QString& text);
+std::string ansiToUtf8(std::string_view bytes);
 
 } // namespace platform

@@ -206,8 +206,10 @@ TEST_F(OpenFilesTest, PlainTextRulesShowInTheView)
 {
     start();
     open(testing_env::writeScratchFile("lf.txt", "one\ntwo\nthree"));
-    EXPECT_EQ(form->MainwpText->Paragraphs().Count(), 1);
-    EXPECT_EQ(text(0), "onetwothree");
+    ASSERT_EQ(form->MainwpText->Paragraphs().Count(), 3);
+    EXPECT_EQ(text(2), "three");
+    open(testing_env::writeScratchFile("utf8.txt", "Gr\xC3\xB6\xC3\x9F" "e caf\xC3\xA9"));
+    EXPECT_EQ(text(0), QString::fromUtf8("Größe café"));
     open(testing_env::writeScratchFile("zero.txt", QByteArray("shown\0hidden", 12)));
     EXPECT_EQ(text(0), "shown");
     open(testing_env::writeScratchFile("ff.txt", "A\r\n\f\r\nB\fC\r\n"));

@@ -1,8 +1,11 @@
 #include "platform/richtext/document/TextDocument.h"
 
 #include "platform/core/PrefaultMemory.h"
+#include "platform/richtext/document/CharacterEdges.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace platform::richtext {
@@ -10,6 +13,9 @@ namespace {
 
 // Dropped text is reclaimed once it outweighs the text still in use.
 constexpr size_t kCompactAbove = 1 << 16;
+
+// Positions are ints: the bytes of the text and its paragraph ends stay below this.
+constexpr size_t kCapacity = INT_MAX - 1;
 
 void pushMerged(std::vector<Run>& runs, int start, int attr)
 {
@@ -25,12 +31,14 @@ TextDocument::TextDocument(const CharAttributes& defaults)
     clear(pool_.intern(defaults));
 }
 
-void TextDocument::reserve(size_t characters, size_t paragraphs, bool willFill)
+void TextDocument::reserve(size_t bytes, size_t paragraphs, bool willFill)
 {
-    text_.reserve(characters);
+    bytes = std::min(bytes, kCapacity);
+    paragraphs = std::min(paragraphs, kCapacity);
+    text_.reserve(bytes);
     paragraphs_.reserve(paragraphs);
     if (willFill) {
-        prefaultMemory(text_.data(), characters);
+        prefaultMemory(text_.data(), bytes);
         prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
     }
 }
@@ -53,9 +61,9 @@ void TextDocument::resetParagraphs(int attr)
     std::string().swap(text_);
     unusedText_ = 0;
     paragraphs_.clear();
-    paragraphs_.push_back(Paragraph{0, 0, Run{0, attr}, 0, 0});
+    paragraphs_.push_back(Paragraph{0, 0, Run{0, attr}});
     runLists_.clear();
-    freeRunLists_.clear();
+    characterEnds_.clear();
     paragraphOpen_ = true;
     structureChanged();
 }
@@ -85,43 +93,90 @@ TextDocument::Paragraph& TextDocument::editable(int paragraph)
 void TextDocument::openParagraph()
 {
     const int carried = runs(paragraphCount() - 1).back().attr;
-    paragraphs_.push_back(Paragraph{static_cast<uint32_t>(text_.size()), 0, Run{0, carried}, 0, 0});
+    paragraphs_.push_back(Paragraph{static_cast<uint32_t>(text_.size()), 0, Run{0, carried}});
     paragraphOpen_ = true;
     structureChanged();
 }
 
-void TextDocument::append(std::string_view chars, int attr)
+size_t TextDocument::room() const
 {
-    if (!paragraphOpen_)
+    const size_t used = text_.size() + paragraphs_.size();
+    return used < kCapacity ? kCapacity - used : 0;
+}
+
+void TextDocument::append(std::string_view utf8, int attr)
+{
+    if (utf8.size() > room()) {
+        size_t cut = room();
+        while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+            --cut;
+        utf8 = utf8.substr(0, cut);
+    }
+    if (!paragraphOpen_ && room() > 0)
         openParagraph();
-    if (chars.empty())
+    if (utf8.empty() || !paragraphOpen_)
         return;
     const int last = paragraphCount() - 1;
     Paragraph& p = editable(last);
     moveTextToEnd(p);
-    const int start = static_cast<int>(p.length);
+    const int start = length(last);
+    text_.append(utf8);
+    const uint32_t oldBytes = p.bytes;
+    p.bytes += static_cast<uint32_t>(utf8.size());
+    if (p.ends || !isAscii(utf8))
+        extendCharacterEnds(p, oldBytes);
+    if (length(last) == start)
+        return;   // all of it joined the last character, whose attributes it takes
     const Run lastRun = runs(last).back();
     if (lastRun.attr != attr) {
         if (lastRun.start == start) {
             if (p.runList)
-                runLists_[p.runList - 1].back().attr = attr;
+                runLists_[p.runList].back().attr = attr;
             else
                 p.run.attr = attr;
         } else if (p.runList) {
             // Appended in place: a paragraph of many runs must not be copied for each one.
-            runLists_[p.runList - 1].push_back(Run{start, attr});
+            runLists_[p.runList].push_back(Run{start, attr});
         } else {
             setRuns(p, {p.run, Run{start, attr}});
         }
     }
-    text_.append(chars);
-    p.length += static_cast<uint32_t>(chars.size());
+}
+
+// The last character may take in what was appended, so the ends are found again from its start.
+void TextDocument::extendCharacterEnds(Paragraph& p, uint32_t oldBytes)
+{
+    if (!p.ends) {
+        p.ends = characterEnds_.acquire();
+        std::vector<uint32_t>& ends = characterEnds_[p.ends];
+        ends.resize(oldBytes);
+        for (uint32_t i = 0; i < oldBytes; ++i)
+            ends[i] = i + 1;
+    }
+    std::vector<uint32_t>& ends = characterEnds_[p.ends];
+    uint32_t from = 0;
+    if (!ends.empty()) {
+        ends.pop_back();
+        from = ends.empty() ? 0 : ends.back();
+    }
+    appendCharacterEnds(std::string_view(text_.data() + p.start + from, p.bytes - from), from, ends);
+}
+
+void TextDocument::dropCharacterEnds(Paragraph& p)
+{
+    if (!p.ends)
+        return;
+    characterEnds_.release(p.ends);
+    p.ends = 0;
 }
 
 void TextDocument::endParagraph()
 {
-    if (!paragraphOpen_)
+    if (!paragraphOpen_) {
+        if (room() == 0)
+            return;
         openParagraph();
+    }
     paragraphOpen_ = false;
 }
 
@@ -130,17 +185,27 @@ void TextDocument::setLastNewPageBefore(bool flag)
     setNewPageBefore(paragraphCount() - 1, flag);
 }
 
-std::string_view TextDocument::text(int paragraph) const
+size_t TextDocument::byteOffset(int paragraph, int offset) const
 {
-    const Paragraph& p = record(paragraph);
-    return std::string_view(text_.data() + p.start, p.length);
+    const std::span<const uint32_t> ends = characterEnds(paragraph);
+    if (ends.empty() || offset <= 0)
+        return static_cast<size_t>(std::max(offset, 0));
+    return ends[static_cast<size_t>(offset) - 1];
+}
+
+QString TextDocument::string(int paragraph, int from, int to) const
+{
+    const size_t begin = byteOffset(paragraph, from);
+    const size_t end = byteOffset(paragraph, to);
+    const std::string_view chars = text(paragraph);
+    return qstringFromUtf8(chars.substr(begin, end - begin));
 }
 
 std::span<const Run> TextDocument::runs(int paragraph) const
 {
     const Paragraph& p = record(paragraph);
     if (p.runList)
-        return runLists_[p.runList - 1];
+        return runLists_[p.runList];
     return std::span<const Run>(&p.run, 1);
 }
 
@@ -159,13 +224,13 @@ bool TextDocument::newPageBefore(int paragraph) const
 
 void TextDocument::moveTextToEnd(Paragraph& p)
 {
-    if (p.start + p.length == text_.size())
+    if (p.start + p.bytes == text_.size())
         return;
-    text_.reserve(text_.size() + p.length);
+    text_.reserve(text_.size() + p.bytes);
     const size_t from = p.start;
     p.start = static_cast<uint32_t>(text_.size());
-    text_.append(text_.data() + from, p.length);
-    unusedText_ += p.length;
+    text_.append(text_.data() + from, p.bytes);
+    unusedText_ += p.bytes;
 }
 
 void TextDocument::compactText()
@@ -177,7 +242,7 @@ void TextDocument::compactText()
     for (Paragraph& p : paragraphs_) {
         const size_t from = p.start;
         p.start = static_cast<uint32_t>(packed.size());
-        packed.append(text_, from, p.length);
+        packed.append(text_, from, p.bytes);
     }
     text_.swap(packed);
     unusedText_ = 0;
@@ -187,10 +252,8 @@ void TextDocument::dropRunList(Paragraph& p)
 {
     if (!p.runList)
         return;
-    std::vector<Run>& list = runLists_[p.runList - 1];
-    p.run = Run{0, list.front().attr};
-    std::vector<Run>().swap(list);
-    freeRunLists_.push_back(p.runList - 1);
+    p.run = Run{0, runLists_[p.runList].front().attr};
+    runLists_.release(p.runList);
     p.runList = 0;
 }
 
@@ -201,32 +264,28 @@ void TextDocument::setRuns(Paragraph& p, const std::vector<Run>& runs)
         p.run = runs.front();
         return;
     }
-    if (!p.runList) {
-        if (freeRunLists_.empty()) {
-            runLists_.emplace_back();
-            p.runList = static_cast<uint32_t>(runLists_.size());
-        } else {
-            p.runList = freeRunLists_.back() + 1;
-            freeRunLists_.pop_back();
-        }
-    }
-    runLists_[p.runList - 1] = runs;
+    if (!p.runList)
+        p.runList = runLists_.acquire();
+    runLists_[p.runList] = runs;
 }
 
-void TextDocument::setText(int paragraph, std::string_view chars)
+void TextDocument::setText(int paragraph, std::string_view utf8)
 {
     Paragraph& p = editable(paragraph);
     dropRunList(p);
-    if (chars.size() <= p.length) {
-        std::memmove(text_.data() + p.start, chars.data(), chars.size());
-        unusedText_ += p.length - chars.size();
+    dropCharacterEnds(p);
+    if (utf8.size() <= p.bytes) {
+        std::memmove(text_.data() + p.start, utf8.data(), utf8.size());
+        unusedText_ += p.bytes - utf8.size();
     } else {
-        const std::string copy(chars); // chars may point into text_
-        unusedText_ += p.length;
+        const std::string copy(utf8); // utf8 may point into text_
+        unusedText_ += p.bytes;
         p.start = static_cast<uint32_t>(text_.size());
         text_.append(copy);
     }
-    p.length = static_cast<uint32_t>(chars.size());
+    p.bytes = static_cast<uint32_t>(utf8.size());
+    if (!isAscii(text(paragraph)))
+        extendCharacterEnds(p, 0);
     compactText();
 }
 
@@ -244,8 +303,9 @@ void TextDocument::remove(std::span<const int> ascendingParagraphs)
             ++next;
         }
         if (removed) {
-            unusedText_ += paragraphs_[i].length;
+            unusedText_ += paragraphs_[i].bytes;
             dropRunList(paragraphs_[i]);
+            dropCharacterEnds(paragraphs_[i]);
             continue;
         }
         paragraphs_[kept++] = paragraphs_[i];

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/richtext/document/CharAttributes.h"
+#include "platform/richtext/document/SideLists.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -36,12 +39,18 @@ enum class AsideKind : uint8_t {
 // holds it, and text read into a header or footer never brings one of its own.
 constexpr char kPageNumberMark = '\x01';
 
-// The text as a list of paragraphs of 8-bit characters (Windows-1252), each with attribute
-// runs and a new-page-before flag. There is always at least one paragraph.
+// The text as a list of paragraphs of Unicode text, each with attribute runs and a
+// new-page-before flag. There is always at least one paragraph. Offsets within a paragraph
+// count characters as the user sees them (grapheme clusters): an accent combined with its
+// letter or a character outside the BMP is one.
 //
 // Storage is compact because a large plain text is one short paragraph per line: all text
-// lives in one buffer, a paragraph is a fixed record, and only paragraphs with several runs
-// keep a run list of their own.
+// lives in one UTF-8 buffer, a paragraph is a fixed record, only paragraphs with several runs
+// keep a run list of their own, and only paragraphs with a character of several bytes keep
+// the byte ends of their characters.
+//
+// The text holds fewer than 2^31 positions (characters and paragraph ends); what a reader
+// appends beyond that is dropped, as a read that stopped there.
 class TextDocument {
 public:
     // `defaults` becomes attribute id 0, the attributes of the first, empty paragraph.
@@ -53,22 +62,38 @@ public:
     // --- building, used by the readers: text goes to the last paragraph
     // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
     // is mapped at once.
-    void reserve(size_t characters, size_t paragraphs, bool willFill);
-    void append(std::string_view chars, int attr);
+    void reserve(size_t bytes, size_t paragraphs, bool willFill);
+    void append(std::string_view utf8, int attr);   // well-formed UTF-8
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
 
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
-    std::string_view text(int paragraph) const;
+    std::string_view text(int paragraph) const        // UTF-8
+    {
+        const Paragraph& p = record(paragraph);
+        return std::string_view(text_.data() + p.start, p.bytes);
+    }
     std::span<const Run> runs(int paragraph) const;  // at least one, the first at start 0
     int attrAt(int paragraph, int offset) const;     // the attributes of that character
     bool newPageBefore(int paragraph) const;
-    int length(int paragraph) const { return static_cast<int>(record(paragraph).length); }
+    int length(int paragraph) const                  // characters
+    {
+        const Paragraph& p = record(paragraph);
+        return static_cast<int>(p.ends ? characterEnds_[p.ends].size() : p.bytes);
+    }
+    // The byte end of each character in text(); empty when every character is one byte.
+    std::span<const uint32_t> characterEnds(int paragraph) const
+    {
+        const Paragraph& p = record(paragraph);
+        return p.ends ? std::span<const uint32_t>(characterEnds_[p.ends]) : std::span<const uint32_t>();
+    }
+    size_t byteOffset(int paragraph, int offset) const;     // of character `offset`, 0..length
+    QString string(int paragraph, int from, int to) const;  // characters [from, to)
 
     // --- editing
     void clear(int attr);                                  // one empty paragraph, nothing aside
-    void setText(int paragraph, std::string_view chars);   // keeps the first run's attributes
+    void setText(int paragraph, std::string_view utf8);    // keeps the first run's attributes
     void remove(std::span<const int> ascendingParagraphs); // in one pass; the last one left becomes empty
     void setNewPageBefore(int paragraph, bool flag);
     // Gives characters [from, to) the attributes that `map` makes of theirs; a range that
@@ -91,10 +116,11 @@ public:
 private:
     struct Paragraph {
         uint32_t start = 0;     // into text_
-        uint32_t length = 0;
+        uint32_t bytes = 0;
         Run run;                // the only run while runList is 0
-        uint32_t runList = 0;   // 1 + index into runLists_ when there are several runs
-        uint32_t newPageBefore = 0;
+        uint32_t runList = 0;   // into runLists_ when there are several runs
+        uint32_t ends : 31 = 0; // into characterEnds_ when a character has several bytes
+        uint32_t newPageBefore : 1 = 0;
     };
 
     struct Aside {
@@ -108,6 +134,9 @@ private:
     void resetParagraphs(int attr);
     void setRuns(Paragraph& p, const std::vector<Run>& runs);
     void dropRunList(Paragraph& p);
+    void dropCharacterEnds(Paragraph& p);
+    void extendCharacterEnds(Paragraph& p, uint32_t oldBytes);
+    size_t room() const;
     void moveTextToEnd(Paragraph& p);
     void compactText();
     void structureChanged();
@@ -116,8 +145,8 @@ private:
     std::string text_;
     size_t unusedText_ = 0;   // bytes of text_ no paragraph refers to any more
     std::vector<Paragraph> paragraphs_;
-    std::vector<std::vector<Run>> runLists_;
-    std::vector<uint32_t> freeRunLists_;
+    SideLists<Run> runLists_;
+    SideLists<uint32_t> characterEnds_;
     bool paragraphOpen_ = true;
     DocumentChanges changes_;
     std::vector<Aside> asides_;

@@ -1,11 +1,12 @@
 #include "platform/richtext/layout/FontResolver.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -13,19 +14,45 @@
 namespace platform::richtext {
 namespace {
 
+constexpr int kMaxFontMatches = 64;
+constexpr char32_t kBmpEnd = 0x10000;
+
+// The installed families, looked up without fontconfig's alias matching, which costs a query
+// of its own for every name.
+bool installed(const QString& name)
+{
+    static const QSet<QString> families = [] {
+        QSet<QString> lowered;
+        for (const QString& family : QFontDatabase::families())
+            lowered.insert(family.toLower());
+        return lowered;
+    }();
+    return families.contains(name);
+}
+
+const QString& systemSans()
+{
+    static const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
+}
+
 QString substituteFor(const QString& requested)
 {
     const QString name = requested.trimmed().toLower();
     if (name.isEmpty() || name == "ms sans serif")
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return systemSans();
     if (name == "lucida console" || name == "courier new" || name == "courier")
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     if (name == "arial" || name == "helvetica")
         return QStringLiteral("Liberation Sans");
     if (name == "times new roman")
         return QStringLiteral("Liberation Serif");
-    if (QFontDatabase::hasFamily(requested))
+    if (installed(name))
         return requested;
+    static int matched = 0;
+    if (matched >= kMaxFontMatches)
+        return systemSans();
+    ++matched;
     return QFontInfo(QFont(requested)).family();
 }
 
@@ -44,20 +71,46 @@ FontMeasure measure(const CharAttributes& attributes)
     const QFontMetricsF metrics(font);
 
     FontMeasure m;
-    for (int c = 32; c < 256; ++c)
-        if (c != 0x7F)
-            m.advance[static_cast<size_t>(c)] =
-                static_cast<int>(std::lround(metrics.horizontalAdvance(ansiToUnicode(static_cast<unsigned char>(c)))));
+    for (int c = 32; c < 0x7F; ++c)
+        m.advance[static_cast<size_t>(c)] = static_cast<int>(std::lround(metrics.horizontalAdvance(QChar(c))));
     const auto printable = m.advance.begin() + 0x20;
     if (std::all_of(printable, m.advance.begin() + 0x7F, [&](int a) { return a == *printable; }))
         m.uniformAdvance = *printable;
     m.ascent = static_cast<int>(std::ceil(metrics.ascent()));
     m.descent = static_cast<int>(std::ceil(metrics.descent()));
     m.lineHeight = std::max(m.ascent + m.descent, static_cast<int>(std::lround(metrics.lineSpacing())));
+    m.metrics = std::make_shared<const QFontMetricsF>(metrics);
     return m;
 }
 
+int advanceOf(const QFontMetricsF& metrics, std::string_view utf8)
+{
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(
+        qstringFromUtf8(utf8))));
+}
+
 } // namespace
+
+int FontMeasure::characterAdvance(std::string_view utf8) const
+{
+    size_t length = 0;
+    const char32_t c = decodeUtf8(utf8, length);
+    if (length == utf8.size() && c < kBmpEnd) {
+        std::unique_ptr<AdvancePage>& page = bmpPages[c >> 8];
+        if (!page) {
+            page = std::make_unique<AdvancePage>();
+            page->fill(-1);
+        }
+        int& advance = (*page)[c & 0xFF];
+        if (advance < 0)
+            advance = advanceOf(*metrics, utf8);
+        return advance;
+    }
+    auto found = sequences.find(std::string(utf8));
+    if (found == sequences.end())
+        found = sequences.emplace(std::string(utf8), advanceOf(*metrics, utf8)).first;
+    return found->second;
+}
 
 QString resolveFamily(const QString& requested)
 {

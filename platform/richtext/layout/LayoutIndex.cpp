@@ -73,7 +73,7 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
     LineBreak only;
     if (singleLine(context, paragraph, only)) {
         entry.lines = 1;
-        entry.height = static_cast<uint32_t>(only.height);
+        entry.height = only.height;
         widest_ = std::max(widest_, only.width);
         if (!wrapped_.empty())
             wrapped_.erase(paragraph);
@@ -83,7 +83,7 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
     entry.lines = static_cast<uint32_t>(scratch_.size());
     entry.height = 0;
     for (const LineBreak& line : scratch_) {
-        entry.height += static_cast<uint32_t>(line.height);
+        entry.height += line.height;
         widest_ = std::max(widest_, line.width);
     }
     wrapped_[paragraph] = scratch_;
@@ -290,7 +290,7 @@ int LayoutIndex::lineAtY(int64_t y)
 
 // A paragraph flagged to start a page does so; any other line that does not fit below the
 // lines already on the page starts the next one.
-void LayoutIndex::place(PageState& state, bool newPage, int height) const
+void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
 {
     if (newPage || (state.y > 0 && state.y + height > pageHeight_)) {
         ++state.page;
@@ -303,7 +303,7 @@ void LayoutIndex::placeParagraph(PageState& state, int paragraph) const
 {
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
     if (entry.lines == 1) {
-        place(state, entry.newPage, static_cast<int>(entry.height));
+        place(state, entry.newPage, entry.height);
         return;
     }
     const auto& lines = wrapped_.at(paragraph);
@@ -341,7 +341,7 @@ int LayoutIndex::pageOfLine(int line)
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
     const auto found = wrapped_.find(paragraph);
     for (int i = 0; i <= k; ++i) {
-        const int height = found == wrapped_.end() ? static_cast<int>(entry.height) : found->second[static_cast<size_t>(i)].height;
+        const int64_t height = found == wrapped_.end() ? entry.height : found->second[static_cast<size_t>(i)].height;
         place(state, i == 0 && entry.newPage, height);
     }
     return state.page;

@@ -47,9 +47,9 @@ public:
 
 private:
     struct Entry {
+        int64_t height = 0;
         uint32_t lines : 31 = 1;
         uint32_t newPage : 1 = 0;   // starts a page; never the first paragraph
-        uint32_t height = 0;
     };
     struct Sums {
         int64_t characters = 0;
@@ -68,7 +68,7 @@ private:
     void renewSums();
     Sums blockSums(int block) const;
     void chainStartsFrom(int block);
-    void place(PageState& state, bool newPage, int height) const;
+    void place(PageState& state, bool newPage, int64_t height) const;
     void placeParagraph(PageState& state, int paragraph) const;
     void ensurePagesTo(int block);
     int blockCount() const;

@@ -1,21 +1,49 @@
 #include "platform/richtext/layout/ParagraphLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
 namespace platform::richtext {
 namespace {
 
+// The characters of a paragraph: one byte each, or as the document's byte ends cut them.
+class Characters {
+public:
+    Characters(const TextDocument& document, int paragraph)
+        : text_(document.text(paragraph)), ends_(document.characterEnds(paragraph))
+    {
+    }
+
+    int count() const { return static_cast<int>(ends_.empty() ? text_.size() : ends_.size()); }
+
+    std::string_view at(int i) const
+    {
+        if (ends_.empty())
+            return text_.substr(static_cast<size_t>(i), 1);
+        const size_t start = i == 0 ? 0 : ends_[static_cast<size_t>(i) - 1];
+        return text_.substr(start, ends_[static_cast<size_t>(i)] - start);
+    }
+
+private:
+    std::string_view text_;
+    std::span<const uint32_t> ends_;
+};
+
 // Where the next character starts: a tab goes to the next default tab stop.
-int advanced(int x, unsigned char c, const FontMeasure& m, int tabWidth)
+int64_t advanced(int64_t x, std::string_view c, const FontMeasure& m, int tabWidth)
 {
-    return c == '\t' ? (x / tabWidth + 1) * tabWidth : x + m.advance[c];
+    if (c.size() > 1)
+        return x + m.characterAdvance(c);
+    if (c[0] == '\t')
+        return (x / tabWidth + 1) * tabWidth;
+    return x + m.advance[static_cast<unsigned char>(c[0])];
 }
 
-bool isBlank(unsigned char c)
+bool isBlank(std::string_view c)
 {
-    return c == ' ' || c == '\t';
+    return c == " " || c == "\t";
 }
 
 // Walks the runs of a paragraph forwards, and back again after a line break.
@@ -95,11 +123,11 @@ bool printableAscii(std::string_view text)
 }
 
 // Advances of characters without tabs, summed four at a time.
-int sumOfAdvances(std::string_view text, const FontMeasure& m)
+int64_t sumOfAdvances(std::string_view text, const FontMeasure& m)
 {
     const auto* c = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
-    int sums[4] = {0, 0, 0, 0};
+    int64_t sums[4] = {0, 0, 0, 0};
     size_t i = 0;
     for (; i + 4 <= n; i += 4)
         for (size_t k = 0; k < 4; ++k)
@@ -111,17 +139,25 @@ int sumOfAdvances(std::string_view text, const FontMeasure& m)
 
 // The common case, one font on one line: plain ASCII needs no tab stops, and a fixed-pitch
 // font not even a sum.
-bool fitsOneLine(const LayoutContext& context, std::string_view text, const FontMeasure& m, int& width)
+bool fitsOneLine(const LayoutContext& context, const Characters& characters, std::string_view text,
+                 bool oneBytePerCharacter, const FontMeasure& m, int& width)
 {
-    if (printableAscii(text)) {
-        width = m.uniformAdvance > 0 ? static_cast<int>(text.size()) * m.uniformAdvance : sumOfAdvances(text, m);
-        return width <= context.wrapWidth;
+    if (oneBytePerCharacter && printableAscii(text)) {
+        const int64_t sum = m.uniformAdvance > 0 ? static_cast<int64_t>(text.size()) * m.uniformAdvance
+                                                 : sumOfAdvances(text, m);
+        if (sum > context.wrapWidth)
+            return false;
+        width = static_cast<int>(sum);
+        return true;
     }
-    int x = 0;
-    for (unsigned char c : text)
-        x = advanced(x, c, m, context.tabWidth);
-    width = x;
-    return x <= context.wrapWidth;
+    int64_t x = 0;
+    for (int i = 0, n = characters.count(); i < n; ++i) {
+        x = advanced(x, characters.at(i), m, context.tabWidth);
+        if (x > context.wrapWidth)
+            return false;
+    }
+    width = static_cast<int>(x);
+    return true;
 }
 
 } // namespace
@@ -143,11 +179,13 @@ bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)
     if (runs.size() != 1)
         return false;
     const std::string_view text = document.text(paragraph);
+    const Characters characters(document, paragraph);
     const FontMeasure& m = context.fonts(runs.front().attr);
     int width = 0;
-    if (!text.empty() && !fitsOneLine(context, text, m, width))
+    if (!text.empty()
+        && !fitsOneLine(context, characters, text, document.characterEnds(paragraph).empty(), m, width))
         return false;
-    line = LineBreak{0, static_cast<int>(text.size()), m.lineHeight, m.ascent, width};
+    line = LineBreak{0, characters.count(), m.lineHeight, m.ascent, width};
     return true;
 }
 
@@ -160,19 +198,19 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
         return;
     }
 
-    const std::string_view text = context.document.text(paragraph);
-    const int length = static_cast<int>(text.size());
+    const Characters characters(context.document, paragraph);
+    const int length = characters.count();
     RunCursor fonts(context, paragraph);
     const int tab = context.tabWidth;
     int start = 0;
     do {
-        int x = 0;
+        int64_t x = 0;
         int afterBlank = -1;
-        int widthAtBlank = 0;
+        int64_t widthAtBlank = 0;
         int i = start;
         for (; i < length; ++i) {
-            const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-            const int next = advanced(x, c, fonts.at(i), tab);
+            const std::string_view c = characters.at(i);
+            const int64_t next = advanced(x, c, fonts.at(i), tab);
             const bool blank = isBlank(c);
             if (next > context.wrapWidth && i > start && !blank)
                 break;
@@ -183,12 +221,12 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
             }
         }
         int end = i;
-        int width = x;
+        int64_t width = x;
         if (i < length && afterBlank > start) {
             end = afterBlank;
             width = widthAtBlank;
         }
-        lines.push_back(LineBreak{start, end - start, 0, 0, width});
+        lines.push_back(LineBreak{start, end - start, 0, 0, static_cast<int>(std::min<int64_t>(width, INT_MAX))});
         start = end;
     } while (start < length);
     setLineHeights(context, paragraph, lines);
@@ -196,16 +234,15 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
 
 std::vector<int> characterEdges(const LayoutContext& context, int paragraph, int start, int length)
 {
-    const std::string_view text = context.document.text(paragraph);
+    const Characters characters(context.document, paragraph);
     RunCursor fonts(context, paragraph);
     std::vector<int> edges;
     edges.reserve(static_cast<size_t>(length) + 1);
-    int x = 0;
-    edges.push_back(x);
+    int64_t x = 0;
+    edges.push_back(0);
     for (int i = start; i < start + length; ++i) {
-        const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-        x = advanced(x, c, fonts.at(i), context.tabWidth);
-        edges.push_back(x);
+        x = advanced(x, characters.at(i), fonts.at(i), context.tabWidth);
+        edges.push_back(static_cast<int>(std::min<int64_t>(x, INT_MAX)));
     }
     return edges;
 }

@@ -16,8 +16,8 @@ DocumentFormat detectFormat(const QString& path, std::string_view content);
 // The content opens an RTF group ("{\rtf" after leading blanks).
 bool holdsRichText(std::string_view content);
 
-// Plain text: CR ends a paragraph, LF is skipped, a zero byte ends the text, a form feed is
-// dropped unless keepFormFeeds; every other byte is one character with `attr`.
+// Plain text, decoded as decodePlainText says: LF, CR LF and a lone CR each end a paragraph,
+// a form feed is dropped unless keepFormFeeds; every other character takes `attr`.
 void readPlainText(std::string_view content, TextDocument& document, int attr, bool keepFormFeeds);
 
 // RTF: never fails; what was read up to a fault stays in the document. `attr` holds the

@@ -1,8 +1,8 @@
 #include "RtfFields.h"
 
-#include "RtfUnicode.h"
 #include "platform/richtext/document/TextDocument.h"
 #include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,13 +65,16 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-unsigned char symbolByte(int code, bool unicode)
+// A code of the font's own, as its 8-bit text would give it, or a Unicode character.
+std::string symbolCharacter(int code, bool unicode)
 {
-    if (!unicode && code > 0 && code < 0x100)
-        return static_cast<unsigned char>(code);
+    if (!unicode && code < 0x100)
+        return ansiToUtf8(std::string(1, static_cast<char>(code)));
     if (code > kSymbolFontBase + 0x1F && code < kSymbolFontBase + 0x100)
-        return static_cast<unsigned char>(code - kSymbolFontBase);
-    return ansiFromRtfUnicode(code);
+        return ansiToUtf8(std::string(1, static_cast<char>(code - kSymbolFontBase)));
+    std::string utf8;
+    appendUtf8(utf8, static_cast<char32_t>(code));
+    return utf8;
 }
 
 bool isPageField(std::string_view instruction)
@@ -99,13 +102,13 @@ std::optional<FieldText> symbolFieldText(std::string_view instruction)
             unicode = true;
         } else if (sameWord(w[i], "\\f") && hasValue) {
             ++i;
-            shown.fontName = fromAnsi(w[i]);
+            shown.fontName = QString::fromStdString(ansiToUtf8(w[i]));
         } else if (sameWord(w[i], "\\s") && hasValue) {
             if (const std::optional<int> points = number(w[++i]))
                 shown.sizeHalfPoints = 2 * std::clamp(*points, 1, kMaxPoints);
         }
     }
-    shown.text.push_back(static_cast<char>(symbolByte(*code, unicode)));
+    shown.text = symbolCharacter(*code, unicode);
     return shown;
 }
 
@@ -152,7 +155,8 @@ std::optional<FieldText> equationFieldText(std::string_view instruction)
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return std::nullopt;
-    return FieldText{text.substr(first, text.find_last_not_of(' ') - first + 1), std::nullopt, std::nullopt};
+    return FieldText{ansiToUtf8(std::string_view(text).substr(first, text.find_last_not_of(' ') - first + 1)),
+                     std::nullopt, std::nullopt};
 }
 
 void RtfFields::open(size_t depth, uint64_t textMark)

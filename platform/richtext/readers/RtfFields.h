@@ -13,7 +13,7 @@ namespace platform::richtext {
 // What a field shows that its result does not: a SYMBOL field's character, in the font and
 // size it names, or an EQ field's arguments where the writer left the result empty.
 struct FieldText {
-    std::string text;                  // Windows-1252
+    std::string text;                  // UTF-8
     std::optional<QString> fontName;
     std::optional<int> sizeHalfPoints;
 };

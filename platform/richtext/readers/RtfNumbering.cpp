@@ -5,14 +5,16 @@
 namespace platform::richtext {
 namespace {
 
-// Label texts are a few characters; the cap keeps a runaway group from growing one.
+// Label texts are a few characters; the cap keeps a runaway group from growing one. Pieces
+// come whole, so a character is never cut.
 constexpr size_t kMaxLabelText = 32;
 constexpr int kMaxStart = 32767;
 constexpr int kMaxCounted = 3999; // larger numbers are written in digits
 
 void appendCapped(std::string& to, std::string_view text)
 {
-    to.append(text.substr(0, kMaxLabelText - std::min(kMaxLabelText, to.size())));
+    if (to.size() + text.size() <= kMaxLabelText)
+        to.append(text);
 }
 
 std::string roman(int value)

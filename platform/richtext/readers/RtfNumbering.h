@@ -19,14 +19,14 @@ public:
     };
 
     struct Label {
-        std::string text; // Windows-1252, ending in a tab
+        std::string text; // UTF-8, ending in a tab
         std::optional<int> font;
     };
 
     void begin(int definedLevel = 0); // 0 for a paragraph's \pn, else the level \pnseclvlN defines
     void property(Property property, int param);
-    void addTextBefore(std::string_view text);
-    void addTextAfter(std::string_view text);
+    void addTextBefore(std::string_view utf8);
+    void addTextAfter(std::string_view utf8);
     // At the end of the group: a paragraph's label, none where it has no label (or the
     // group defined a level).
     std::optional<Label> end();

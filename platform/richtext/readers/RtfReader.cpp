@@ -5,9 +5,11 @@
 #include "RtfNumbering.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
-#include "RtfUnicode.h"
 #include "RtfWords.h"
+#include "platform/text/CodePageDecoder.h"
+#include "platform/text/Utf8.h"
 
+#include <QChar>
 #include <QHashFunctions>
 #include <algorithm>
 #include <climits>
@@ -23,6 +25,8 @@ constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 510;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxUnicodeSkip = 0xFFFF;
+constexpr int kWindowsWestern = 1252;
+constexpr char32_t kReplacement = 0xFFFD;
 // Far more footnotes than a book has; each aside is a document, so hostile input stops here.
 constexpr int kMaxAsides = 1 << 16;
 
@@ -41,6 +45,8 @@ struct GroupState {
     bool strikeOut = false;
     int colour = kBaseColour;
     int unicodeSkip = 1;
+    bool inUnicodePair = false;                            // within \upr
+    Destination unicodePairOuter = Destination::Text;      // where \ud sends its text
     bool pageBreakBefore = false;
     bool shapeText = false;
     int attr = -1;             // interned attributes of this state; -1 until needed
@@ -89,9 +95,14 @@ private:
     void symbol(char c);
     void character(unsigned char c);
     void characters(std::string_view chars);
-    void appendShownText(std::string_view chars);
-    void appendText(std::string_view chars);
-    void appendText(std::string_view chars, int attr);
+    void numberingText(std::string_view utf8);
+    void unicode(int value);
+    void unicodeCharacter(char32_t c);
+    void dropHalfPair();
+    void flushBytes();
+    int codePage() const;
+    void appendText(std::string_view utf8);
+    void appendText(std::string_view utf8, int attr);
     void appendLabel(const RtfNumbering::Label& label);
     void appendFieldText(const FieldText& shown);
     void endParagraph();
@@ -114,8 +125,13 @@ private:
     RtfNumbering numbering_;
     uint64_t textShown_ = 0;     // characters given to any document so far
     int footnotes_ = 0;
-    RtfFontTable fonts_;
+    CodePageDecoder decoder_;
+    RtfFontTable fonts_{decoder_};
     RtfColourTable colours_;
+    int documentCodePage_ = kWindowsWestern;
+    std::string pendingBytes_;   // 8-bit text of the current state, decoded together
+    std::string decoded_;
+    char16_t highSurrogate_ = 0; // the first half of a pair written as two \uN
     unsigned tablesRevision_ = 0;
     int defaultFont_ = kNoFont;
     int pendingSkip_ = 0;        // replacement characters still to drop after \uN
@@ -129,6 +145,10 @@ void RtfReader::read(std::string_view content)
     RtfTokenizer tokenizer(content);
     for (;;) {
         const RtfToken token = tokenizer.next();
+        // Only text and bytes leave the state as it is, so the bytes gathered so far share
+        // one code page and one set of attributes.
+        if (token.kind != RtfToken::Kind::Text && token.kind != RtfToken::Kind::Byte)
+            flushBytes();
         // Only a word can be what \* marks as ignorable; anything else hides the group.
         if (ignorable_ && token.kind != RtfToken::Kind::ControlWord) {
             ignorable_ = false;
@@ -220,13 +240,21 @@ void RtfReader::word(const RtfToken& token)
     }
     switch (info.word) {
     case RtfWord::Character:
-        character(info.character);
+        if (!skipReplacement())
+            unicodeCharacter(info.character);
         return;
     case RtfWord::Unicode:
         if (token.hasParam) {
-            character(ansiFromRtfUnicode(token.param));
+            unicode(token.param);
             pendingSkip_ = state_.unicodeSkip;
         }
+        return;
+    case RtfWord::CodePage:
+        documentCodePage_ = static_cast<int>(info.character);
+        return;
+    case RtfWord::AnsiCodePage:
+        if (token.param > 0)
+            documentCodePage_ = token.param;
         return;
     case RtfWord::UnicodeSkip:
         state_.unicodeSkip = std::clamp(token.param, 0, kMaxUnicodeSkip);
@@ -242,6 +270,10 @@ void RtfReader::word(const RtfToken& token)
     case Destination::FontTable:
         if (info.word == RtfWord::Font)
             fonts_.beginEntry(token.param);
+        else if (info.word == RtfWord::FontCharset)
+            fonts_.setCharset(token.param);
+        else if (info.word == RtfWord::FontCodePage)
+            fonts_.setCodePage(token.param);
         break;
     case Destination::ColourTable:
         if (info.word == RtfWord::Red)
@@ -272,6 +304,16 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         to = Destination::Skipped;
         return true;
     case RtfWord::TextDestination:
+        return true;
+    case RtfWord::UnicodePair:
+        state_.unicodePairOuter = from;
+        state_.inUnicodePair = true;
+        to = Destination::Skipped;
+        return true;
+    case RtfWord::UnicodeBranch:
+        if (!state_.inUnicodePair)
+            return false;
+        to = state_.unicodePairOuter;
         return true;
     case RtfWord::ShapeText:
         if (inText && !state_.shapeText) {
@@ -360,7 +402,7 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
         return;
     case RtfWord::PageNumber:
         if (!inBody())
-            appendText(std::string_view(&kPageNumberMark, 1));
+            appendText(std::string_view(&kPageNumberMark, 1), currentAttr());
         return;
     case RtfWord::DefaultFont:
         defaultFont_ = token.param;
@@ -418,7 +460,8 @@ void RtfReader::symbol(char c)
         character(static_cast<unsigned char>(c));
         break;
     case '~':
-        character(0xA0);
+        if (!skipReplacement())
+            unicodeCharacter(0xA0);
         break;
     case '_':
         character('-');
@@ -456,7 +499,11 @@ void RtfReader::characters(std::string_view chars)
         return;
     switch (state_.destination) {
     case Destination::Text:
-        appendShownText(chars);
+        dropHalfPair();
+        if (pendingBytes_.empty() && isAscii(chars))
+            appendText(chars);
+        else
+            pendingBytes_.append(chars);
         break;
     case Destination::FontTable:
         fonts_.addText(chars);
@@ -470,42 +517,109 @@ void RtfReader::characters(std::string_view chars)
         fields_.addInstruction(chars);
         break;
     case Destination::NumberingBefore:
-        numbering_.addTextBefore(chars);
+    case Destination::NumberingAfter: {
+        std::string utf8;
+        decoder_.decode(codePage(), chars, utf8);
+        numberingText(utf8);
         break;
-    case Destination::NumberingAfter:
-        numbering_.addTextAfter(chars);
-        break;
+    }
     default:
         break;
     }
 }
 
+void RtfReader::numberingText(std::string_view utf8)
+{
+    if (state_.destination == Destination::NumberingBefore)
+        numbering_.addTextBefore(utf8);
+    else if (state_.destination == Destination::NumberingAfter)
+        numbering_.addTextAfter(utf8);
+}
+
+// \uN: a signed 16-bit code unit; a character outside the BMP comes as two, a surrogate pair.
+void RtfReader::unicode(int value)
+{
+    if (value < -32768 || value > 65535) {
+        unicodeCharacter(kReplacement);
+        return;
+    }
+    const auto unit = static_cast<char16_t>(value < 0 ? value + 65536 : value);
+    if (QChar::isHighSurrogate(unit)) {
+        dropHalfPair();
+        highSurrogate_ = unit;
+        return;
+    }
+    if (QChar::isLowSurrogate(unit)) {
+        const char32_t c = highSurrogate_ ? QChar::surrogateToUcs4(highSurrogate_, unit) : kReplacement;
+        highSurrogate_ = 0;
+        unicodeCharacter(c);
+        return;
+    }
+    unicodeCharacter(unit);
+}
+
+void RtfReader::unicodeCharacter(char32_t c)
+{
+    if (c == 0)
+        return;
+    std::string utf8;
+    appendUtf8(utf8, c);
+    if (state_.destination != Destination::Text) {
+        numberingText(utf8);
+        return;
+    }
+    dropHalfPair();
+    flushBytes();
+    appendText(utf8);
+}
+
+// A first half without its second stands for a character that is not there.
+void RtfReader::dropHalfPair()
+{
+    if (!highSurrogate_)
+        return;
+    highSurrogate_ = 0;
+    unicodeCharacter(kReplacement);
+}
+
+void RtfReader::flushBytes()
+{
+    if (pendingBytes_.empty())
+        return;
+    decoded_.clear();
+    decoder_.decode(codePage(), pendingBytes_, decoded_);
+    pendingBytes_.clear();
+    appendText(decoded_);
+}
+
+// The code page of the current font, else the document's.
+int RtfReader::codePage() const
+{
+    const int page = fonts_.codePage(state_.font != kNoFont ? state_.font : defaultFont_);
+    return page ? page : documentCodePage_;
+}
+
 // A header or footer keeps the page number mark for its page number fields alone.
-void RtfReader::appendShownText(std::string_view chars)
+void RtfReader::appendText(std::string_view utf8)
 {
     if (inBody()) {
-        appendText(chars);
+        appendText(utf8, currentAttr());
         return;
     }
     size_t mark;
-    while ((mark = chars.find(kPageNumberMark)) != std::string_view::npos) {
+    while ((mark = utf8.find(kPageNumberMark)) != std::string_view::npos) {
         if (mark > 0)
-            appendText(chars.substr(0, mark));
-        chars.remove_prefix(mark + 1);
+            appendText(utf8.substr(0, mark), currentAttr());
+        utf8.remove_prefix(mark + 1);
     }
-    if (!chars.empty())
-        appendText(chars);
+    if (!utf8.empty())
+        appendText(utf8, currentAttr());
 }
 
-void RtfReader::appendText(std::string_view chars)
+void RtfReader::appendText(std::string_view utf8, int attr)
 {
-    appendText(chars, currentAttr());
-}
-
-void RtfReader::appendText(std::string_view chars, int attr)
-{
-    state_.target->append(chars, attr);
-    textShown_ += chars.size();
+    state_.target->append(utf8, attr);
+    textShown_ += utf8.size();
     paragraph_.hasText = true;
     markNewPage();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/CodePageDecoder.h"
+
 #include <QRgb>
 #include <QString>
 #include <optional>
@@ -10,20 +12,36 @@
 
 namespace platform::richtext {
 
-// The font table: entries "\fN name;" give each font number its name.
+using platform::CodePageDecoder;
+
+// The font table: entries "\fN name;" give each font number its name, and the entry's
+// \fcharsetN or \cpgN the code page of its 8-bit text, the name's own included.
 class RtfFontTable {
 public:
+    explicit RtfFontTable(CodePageDecoder& decoder) : decoder_(decoder) {}
+
     void beginEntry(int number);
+    void setCharset(int charset);
+    void setCodePage(int codePage);      // wins over the charset
     void addText(std::string_view text); // the name runs to the ';' that ends the entry
     void endGroup();                     // an entry may end with its group instead
     const QString* name(int number) const;
+    int codePage(int number) const;      // 0 where the entry names none
 
 private:
+    struct Entry {
+        QString name;
+        int codePage = 0;
+    };
+
     void commit();
 
-    std::unordered_map<int, QString> names_;
+    CodePageDecoder& decoder_;
+    std::unordered_map<int, Entry> entries_;
     std::string pending_;
     int entry_ = 0;
+    int charsetCodePage_ = 0;
+    int codePage_ = 0;
     bool open_ = false;
 };
 

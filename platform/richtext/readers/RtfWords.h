@@ -23,6 +23,12 @@ enum class RtfWord {
     PageBreak,
     Unicode,
     UnicodeSkip,
+    UnicodePair,   // \upr: a group whose \ud branch holds the Unicode form of its text
+    UnicodeBranch, // \ud
+    CodePage,      // \ansi, \mac, \pc, \pca: the document's code page, in character
+    AnsiCodePage,  // \ansicpgN
+    FontCharset,   // \fcharsetN of a font table entry
+    FontCodePage,  // \cpgN of a font table entry
     FontTable,
     ColourTable,
     Red,
@@ -50,8 +56,8 @@ enum class RtfWord {
 
 struct RtfWordInfo {
     RtfWord word = RtfWord::Unknown;
-    unsigned char character = 0; // the Windows-1252 byte of a Character word
-    unsigned char variant = 0;   // which word of a family
+    char32_t character = 0;    // the character of a Character word, the code page of a CodePage word
+    unsigned char variant = 0; // which word of a family
 };
 
 RtfWordInfo lookupRtfWord(std::string_view name);

@@ -2,7 +2,7 @@
 
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/RichTextEngine.h"
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform::richtext {
 
@@ -29,14 +30,20 @@ QColor textColour(const CharAttributes& attributes, bool selected, const QPalett
 }
 
 // Tabs and other control characters take their layout width but show as blank.
-QString displayText(std::string_view chars)
+bool blank(char32_t c)
 {
-    QString text(static_cast<qsizetype>(chars.size()), Qt::Uninitialized);
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const auto c = static_cast<unsigned char>(chars[i]);
-        text[static_cast<qsizetype>(i)] = c < 0x20 ? QChar(u' ') : ansiToUnicode(c);
-    }
-    return text;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+// A font of the attributes at the device's size, for text that Qt itself lays out and draws.
+QFont deviceFont(const CharAttributes& attributes, double twipsPerPixel, const QPainter& painter)
+{
+    QFont font = qfontFor(attributes);
+    const double pixels = std::max(1, attributes.sizeHalfPoints) * 10.0 / twipsPerPixel;
+    font.setPointSizeF(pixels * 72.0 / painter.device()->logicalDpiY());
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
 }
 
 QRectF lineBand(const ScreenFrame& frame, const FormattedLine& line, double leftTwips, double rightTwips)
@@ -56,7 +63,7 @@ void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, cons
         return;
     const double firstTwips = (area.top() - frame.origin.y()) * frame.twipsPerPixel;
     const double endTwips = (area.bottom() + 1 - frame.origin.y()) * frame.twipsPerPixel;
-    for (int i = engine.lineAtY(std::max(0, static_cast<int>(firstTwips))); i < count; ++i) {
+    for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); i < count; ++i) {
         if (engine.line(i).top >= endTwips)
             break;
         paintLine(painter, engine, frame, i, palette, true);
@@ -76,7 +83,6 @@ void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const
     const FormattedLine line = engine.line(index);
     const std::vector<int> edges = engine.characterEdges(index);
     const TextDocument& document = engine.document();
-    const std::string_view text = document.text(line.paragraph);
     const int end = line.start + line.length;
 
     // The selection as offsets within this paragraph, cut to the line.
@@ -109,7 +115,7 @@ void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const
         else if (from < selectedTo)
             to = std::min(to, selectedTo);
         const Segment segment{from, to, from >= selectedFrom && from < selectedTo};
-        paintSegment(painter, frame, line, text, edges, segment, document.attributes().at(run->attr), palette);
+        paintSegment(painter, frame, line, document, edges, segment, document.attributes().at(run->attr), palette);
         from = to;
         if (from == runEnd)
             ++run;
@@ -117,25 +123,44 @@ void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const
 }
 
 void RichTextPainter::paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
-                                   std::string_view text, const std::vector<int>& edges,
+                                   const TextDocument& document, const std::vector<int>& edges,
                                    const Segment& segment, const CharAttributes& attributes,
                                    const QPalette& palette)
 {
     const QRawFont& font = rawFont(attributes, frame.twipsPerPixel);
-    const QList<quint32> glyphs = font.glyphIndexesForString(
-        displayText(text.substr(static_cast<size_t>(segment.from), static_cast<size_t>(segment.to - segment.from))));
     const double baseline = frame.y(line.top + line.ascent);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    for (int offset = segment.from; offset < segment.to; ++offset)
-        positions.append(QPointF(frame.x(edges[static_cast<size_t>(offset - line.start)]), baseline));
-
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
     const QColor colour = textColour(attributes, segment.selected, palette);
     painter.setPen(colour);
+
+    // A character of one code point of the BMP that the face has is a glyph of the run; any
+    // other goes to Qt whole, which shapes it and takes a fallback face where this one lacks
+    // a glyph.
+    const std::string_view text = document.text(line.paragraph);
+    QString ucs4;   // the characters of the run, one code point each
+    QList<QPointF> positions;
+    std::optional<QFont> fallback;
+    for (int offset = segment.from; offset < segment.to; ++offset) {
+        const size_t from = document.byteOffset(line.paragraph, offset);
+        const size_t to = document.byteOffset(line.paragraph, offset + 1);
+        size_t length = 0;
+        const char32_t c = decodeUtf8(text.substr(from), length);
+        if (blank(c))
+            continue;
+        const QPointF at(frame.x(edges[static_cast<size_t>(offset - line.start)]), baseline);
+        if (length == to - from && c < 0x10000 && font.supportsCharacter(c)) {
+            ucs4.append(QChar(static_cast<char16_t>(c)));
+            positions.append(at);
+            continue;
+        }
+        if (!fallback)
+            fallback = deviceFont(attributes, frame.twipsPerPixel, painter);
+        painter.setFont(*fallback);
+        painter.drawText(at, qstringFromUtf8(text.substr(from, to - from)));
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(font.glyphIndexesForString(ucs4));
+    run.setPositions(positions);
     painter.drawGlyphRun(QPointF(), run);
 
     // Qt would draw a glyph run's decorations from the run's origin, not from its glyphs, so

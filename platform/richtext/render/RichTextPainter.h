@@ -15,6 +15,7 @@ class QRectF;
 namespace platform::richtext {
 
 class RichTextEngine;
+class TextDocument;
 struct FormattedLine;
 
 // Where the text lies on the screen: twip (0, 0) of the text lands on pixel `origin`.
@@ -52,7 +53,7 @@ private:
     void paintLine(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                    int index, const QPalette& palette, bool withSelection);
     void paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
-                      std::string_view text, const std::vector<int>& edges, const Segment& segment,
+                      const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
                       const CharAttributes& attributes, const QPalette& palette);
     const QRawFont& rawFont(const CharAttributes& attributes, double twipsPerPixel);
 

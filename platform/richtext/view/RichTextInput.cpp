@@ -1,6 +1,6 @@
 #include "platform/richtext/view/RichTextInput.h"
 
-#include "platform/text/Ansi.h"
+#include "platform/text/Utf8.h"
 
 namespace platform::richtext {
 
@@ -20,13 +20,15 @@ std::optional<CaretMove> caretMoveForKey(int key, Qt::KeyboardModifiers modifier
     }
 }
 
-std::pair<int, int> wordAround(std::string_view text, int offset)
+std::pair<int, int> wordAround(const TextDocument& document, int paragraph, int offset)
 {
+    const std::string_view text = document.text(paragraph);
     const auto inWord = [&](int i) {
-        const QChar c = ansiToUnicode(static_cast<unsigned char>(text[static_cast<size_t>(i)]));
-        return c.isLetterOrNumber() || c == u'_';
+        size_t bytes = 0;
+        const char32_t c = decodeUtf8(text.substr(document.byteOffset(paragraph, i)), bytes);
+        return QChar::isLetterOrNumber(c) || c == U'_';
     };
-    const int length = static_cast<int>(text.size());
+    const int length = document.length(paragraph);
     if (offset < 0 || offset > length)
         return {offset, offset};
     if (offset == length || !inWord(offset)) {

@@ -13,8 +13,8 @@ namespace platform::richtext {
 // text), Page Up and Page Down. Shift, which extends the selection, does not change the move.
 std::optional<CaretMove> caretMoveForKey(int key, Qt::KeyboardModifiers modifiers);
 
-// The word of a paragraph's 8-bit text that touches the character boundary `offset`, as
-// [first, end); empty when neither neighbouring character belongs to a word.
-std::pair<int, int> wordAround(std::string_view text, int offset);
+// The word of a paragraph that touches the character boundary `offset`, as [first, end);
+// empty when neither neighbouring character belongs to a word.
+std::pair<int, int> wordAround(const TextDocument& document, int paragraph, int offset);
 
 } // namespace platform::richtext

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace platform::richtext {
@@ -45,7 +46,8 @@ double RichTextWidget::twipsPerPixel() const
 
 int RichTextWidget::toPixels(double twips) const
 {
-    return static_cast<int>(std::lround(twips / twipsPerPixel()));
+    // Scroll bars count in ints; a text taller than that many pixels ends at the last.
+    return static_cast<int>(std::clamp(std::round(twips / twipsPerPixel()), double(INT_MIN), double(INT_MAX)));
 }
 
 ScreenFrame RichTextWidget::frame() const
@@ -134,7 +136,7 @@ int RichTextWidget::positionAt(const QPointF& viewportPoint)
     const ScreenFrame f = frame();
     const double yTwips = (viewportPoint.y() - f.origin.y()) * f.twipsPerPixel;
     const double xTwips = (viewportPoint.x() - f.origin.x()) * f.twipsPerPixel;
-    const int line = engine_.lineAtY(std::max(0, static_cast<int>(yTwips)));
+    const int line = engine_.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(yTwips)));
     return engine_.positionAt(line, std::max(0, static_cast<int>(std::lround(xTwips))));
 }
 
@@ -224,7 +226,7 @@ void RichTextWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const auto [paragraph, offset] = engine_.paragraphOf(positionAt(event->position()));
-    const auto [first, end] = wordAround(engine_.document().text(paragraph), offset);
+    const auto [first, end] = wordAround(engine_.document(), paragraph, offset);
     if (first == end)
         return;
     engine_.setCaret(engine_.positionOf(paragraph, first));

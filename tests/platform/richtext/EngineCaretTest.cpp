@@ -69,7 +69,7 @@ TEST_F(EngineFixture, PageMovesGoByAHeight)
 
 TEST_F(EngineFixture, ExtendingMovesSelectAndSelectedTextJoinsParagraphsWithNewlines)
 {
-    setParagraphs({"ab\x80", "", "cd"});
+    setParagraphs({"ab\u20AC", "", "cd"});
     engine.setCaret(1);
     engine.moveCaret(CaretMove::TextEnd, true, 0);
     EXPECT_EQ(engine.selectionStart(), 1);

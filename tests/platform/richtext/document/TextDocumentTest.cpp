@@ -111,3 +111,61 @@ TEST(TextDocument, ChangesNameTheParagraphsTouched)
     EXPECT_TRUE(document.changes().all);
     EXPECT_TRUE(document.newPageBefore(0));
 }
+
+TEST(TextDocumentCharacters, CountsWhatTheUserSeesAsOneCharacter)
+{
+    TextDocument document;
+    document.append("a\u00E9\u4E2D\U0001F600e\u0301\U0001F1E9\U0001F1EAz", 0);
+    EXPECT_EQ(document.length(0), 7);
+    EXPECT_EQ(document.string(0, 3, 5), QString::fromUtf8("\U0001F600e\u0301"));
+    EXPECT_EQ(document.byteOffset(0, 1), 1u);
+    EXPECT_EQ(document.byteOffset(0, 2), 3u);
+    EXPECT_EQ(document.byteOffset(0, 7), document.text(0).size());
+    EXPECT_EQ(document.string(0, 0, 7).toStdString(), document.text(0));
+}
+
+TEST(TextDocumentCharacters, APairOfSurrogatesIsNeverCut)
+{
+    TextDocument document;
+    document.append("੩: 😀 x", 0);
+    EXPECT_EQ(document.length(0), 6);
+    EXPECT_EQ(document.string(0, 3, 4), QString::fromUtf8("😀"));
+}
+
+TEST(TextDocumentCharacters, AZeroWidthNoBreakSpaceFirstIsACharacter)
+{
+    TextDocument document;
+    document.append("﻿a", 0);
+    EXPECT_EQ(document.length(0), 2);
+    EXPECT_EQ(document.string(0, 0, 1), QString(QChar(0xFEFF)));
+}
+
+TEST(TextDocumentCharacters, AnAccentAppendedLaterJoinsItsLetter)
+{
+    TextDocument document;
+    CharAttributes bold;
+    bold.bold = true;
+    const int boldId = document.attributes().intern(bold);
+    document.append("ae", 0);
+    document.append("\u0301", boldId);
+    EXPECT_EQ(document.length(0), 2);
+    EXPECT_EQ(document.runs(0).size(), 1u);
+    document.append("x", boldId);
+    EXPECT_EQ(document.length(0), 3);
+    EXPECT_EQ(document.attrAt(0, 1), 0);
+    EXPECT_EQ(document.attrAt(0, 2), boldId);
+}
+
+TEST(TextDocumentCharacters, EditedParagraphsCountTheirNewText)
+{
+    TextDocument document;
+    document.append("\u4E2D\u6587", 0);
+    document.endParagraph();
+    document.append("ascii", 0);
+    document.setText(0, "ab");
+    document.setText(1, "\u03B1\u03B2\u03B3");
+    EXPECT_EQ(document.length(0), 2);
+    EXPECT_TRUE(document.characterEnds(0).empty());
+    EXPECT_EQ(document.length(1), 3);
+    EXPECT_EQ(document.string(1, 1, 2), QString::fromUtf8("\u03B2"));
+}

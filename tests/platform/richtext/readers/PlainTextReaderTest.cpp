@@ -30,15 +30,17 @@ TEST_P(PlainTextRules, GivesTheParagraphs)
 INSTANTIATE_TEST_SUITE_P(Readers, PlainTextRules, testing::Values(
     PlainCase{"CrLfLines", "one\r\ntwo\r\n", false, {"one", "two"}},
     PlainCase{"CrLfWithoutLastEnd", "one\r\ntwo", false, {"one", "two"}},
-    PlainCase{"LineFeedsAloneMakeOneParagraph", "one\ntwo\n", false, {"onetwo"}},
+    PlainCase{"LineFeedsAlone", "one\ntwo\n", false, {"one", "two"}},
+    PlainCase{"MixedLineEnds", "a\r\nb\nc\rd\n\re", false, {"a", "b", "c", "d", "", "e"}},
+    PlainCase{"CrLfEndsOneParagraph", "a\r\n\r\nb", false, {"a", "", "b"}},
     PlainCase{"CarriageReturnsAlone", "one\rtwo\r", false, {"one", "two"}},
     PlainCase{"EmptyLines", "\r\n\r\nx\r\n", false, {"", "", "x"}},
     PlainCase{"ZeroByteEndsTheText", std::string("one\r\ntw\0o\r\nthree", 16), false, {"one", "tw"}},
     PlainCase{"ZeroByteFirst", std::string("\0one", 4), false, {""}},
     PlainCase{"FormFeedsDropped", "a\fb\r\n\f\r\nc\f", false, {"ab", "", "c"}},
     PlainCase{"FormFeedsKept", "a\fb\r\n\f\r\nc\f", true, {"a\fb", "\f", "c\f"}},
-    PlainCase{"FeedsMixedInOneLine", "\n\fa\n\fb\f\nc\n\r\n", false, {"abc"}},
-    PlainCase{"OtherBytesKept", "\t\x80\xff\x01 \b", false, {"\t\x80\xff\x01 \b"}},
+    PlainCase{"FormFeedsAroundLineFeeds", "\fa\n\fb\f\nc\r\n", false, {"a", "b", "c"}},
+    PlainCase{"NotUtf8IsWindows1252", "\t\x80\xff\x01 \b\x81", false, {"\t\u20AC\u00FF\x01 \b\u0081"}},
     PlainCase{"Empty", "", false, {""}}));
 
 } // namespace

@@ -33,16 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, RtfText, testing::Values(
               "{\\rtf1 {\\field{\\*\\fldinst IF {\\field{\\*\\fldinst PAGE}{\\fldrslt 2}} > 1}{\\fldrslt a{\\field{\\*\\fldinst PAGE}"
               "{\\fldrslt 3}}b}}}",
               {"a3b"}},
-    TextCase{"InstructionInGroups", "{\\rtf1 {\\field{\\*\\fldinst {\\f3 SYMBOL} {183 \\\\f \"Symbol\"}}{\\fldrslt}}}", {"\xb7"}},
+    TextCase{"InstructionInGroups", "{\\rtf1 {\\field{\\*\\fldinst {\\f3 SYMBOL} {183 \\\\f \"Symbol\"}}{\\fldrslt}}}", {"\u00B7"}},
     TextCase{"SymbolReplacesItsResult", "{\\rtf1 x{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt {\\f0 \\u-3913\\'b7}}}y}",
-              {"x\xb7y"}},
+              {"x\u00B7y"}},
     TextCase{"SymbolInHexadecimal", "{\\rtf1 {\\field{\\*\\fldinst SYMBOL 0x41}{\\fldrslt}}}", {"A"}},
-    TextCase{"SymbolFontPrivateUse", "{\\rtf1 {\\field{\\*\\fldinst SYMBOL 61623 \\\\u \\\\f Wingdings}{\\fldrslt}}}", {"\xb7"}},
+    TextCase{"SymbolFontPrivateUse", "{\\rtf1 {\\field{\\*\\fldinst SYMBOL 61623 \\\\u \\\\f Wingdings}{\\fldrslt}}}", {"\u00B7"}},
     TextCase{"SymbolWithoutCharacterShowsResult", "{\\rtf1 {\\field{\\*\\fldinst SYMBOL}{\\fldrslt r}}}", {"r"}},
     TextCase{"EquationWithEmptyResult", "{\\rtf1 x{\\field{\\*\\fldinst EQ \\\\f(1,2)}{\\fldrslt }}y}", {"x1/2y"}},
     TextCase{"EquationWithoutResult", "{\\rtf1 H{\\field{\\*\\fldinst {EQ \\\\s\\\\do4(2)}}}O}", {"H2O"}},
     TextCase{"EquationOverstrike", "{\\rtf1 {\\field{\\*\\fldinst EQ \\\\o(=,/)}{\\fldrslt}}}", {"=/"}},
-    TextCase{"EquationWithResult", "{\\rtf1 {\\field{\\*\\fldinst EQ \\\\f(1,2)}{\\fldrslt \\'bd}}}", {"\xbd"}},
+    TextCase{"EquationWithResult", "{\\rtf1 {\\field{\\*\\fldinst EQ \\\\f(1,2)}{\\fldrslt \\'bd}}}", {"\u00BD"}},
     TextCase{"EquationEscapes", "{\\rtf1 {\\field{\\*\\fldinst EQ \\\\b\\\\bc\\\\\\{(a\\\\,b)}{\\fldrslt}}}", {"{a,b"}},
     TextCase{"OtherFieldWithoutResult", "{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", {"ab"}},
     TextCase{"EqualsIsNoEquation", "{\\rtf1 a{\\field{\\*\\fldinst EQUALS 5}{\\fldrslt}}b}", {"ab"}}));
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(ListLabels, RtfText, testing::Values(
               "{\\rtf1 {\\pntext\\f0 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}First\\par"
               "{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}Second\\par}",
               {"1.\tFirst", "2.\tSecond"}},
-    TextCase{"ListText", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}\\pard\\ls1 Item\\par}", {"\xb7\tItem"}},
-    TextCase{"BulletFromNumbering", "{\\rtf1 \\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}Item\\par}", {"\xb7\tItem"}},
+    TextCase{"ListText", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}\\pard\\ls1 Item\\par}", {"\u00B7\tItem"}},
+    TextCase{"BulletFromNumbering", "{\\rtf1 \\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}Item\\par}", {"\u00B7\tItem"}},
     TextCase{"NumbersFromNumbering",
               "{\\rtf1 {\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta )}}a\\par{\\pn\\pnlvlbody\\pndec{\\pntxta )}}b\\par"
               "{\\pn\\pnlvlbody\\pnlcltr{\\pntxtb (}{\\pntxta )}}c\\par}",
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(ListLabels, RtfText, testing::Values(
               "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}{\\*\\pnseclvl3\\pnlvlblt\\pnf2{\\pntxtb \\'b7}}"
               "{\\*\\pn\\pnlvl1}One\\par{\\*\\pn\\pnlvl2}Sub\\par{\\*\\pn\\pnlvl2}Sub\\par{\\*\\pn\\pnlvl3}Dot\\par"
               "{\\*\\pn\\pnlvl1}Two\\par{\\*\\pn\\pnlvl2}Sub\\par{\\*\\pn\\pnlvl2{\\pntxtb [}{\\pntxta ]}}Own\\par}",
-              {"I.\tOne", "(a)\tSub", "(b)\tSub", "\xb7\tDot", "II.\tTwo", "(a)\tSub", "[b]\tOwn"}},
+              {"I.\tOne", "(a)\tSub", "(b)\tSub", "\u00B7\tDot", "II.\tTwo", "(a)\tSub", "[b]\tOwn"}},
     TextCase{"UnnumberedParagraphRestartsTheCount",
               "{\\rtf1 {\\pn\\pnlvlbody\\pndec\\pnstart1}a\\par{\\pn\\pnlvlbody\\pndec\\pnstart1}b\\par\\pard c\\par"
               "{\\pn\\pnlvlbody\\pndec\\pnstart1}d\\par}",
@@ -92,7 +92,7 @@ TEST(RtfFieldLook, SymbolInTheFontAndSizeItNames)
 {
     const Loaded loaded = loadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 x{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}"
                                   "{\\fldrslt}}{\\field{\\*\\fldinst SYMBOL 65}{\\fldrslt}}}");
-    ASSERT_EQ(loaded.joined(), "x\xb7" "A");
+    ASSERT_EQ(loaded.joined(), "x\u00B7" "A");
     EXPECT_EQ(loaded.attributesAt(0, 1).fontName, "Symbol");
     EXPECT_EQ(loaded.attributesAt(0, 1).sizeHalfPoints, 20);
     EXPECT_EQ(loaded.attributesAt(0, 2).fontName, "Arial");
@@ -103,7 +103,7 @@ TEST(RtfFieldLook, BulletLabelInTheNumberingFont)
 {
     const Loaded loaded = loadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\f0 "
                                   "{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Item}");
-    ASSERT_EQ(loaded.joined(), "\xb7\tItem");
+    ASSERT_EQ(loaded.joined(), "\u00B7\tItem");
     EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Symbol");
     EXPECT_EQ(loaded.attributesAt(0, 2).fontName, "Arial");
 }

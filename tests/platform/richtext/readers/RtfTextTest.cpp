@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"EscapedLineEndEndsAParagraph", "{\\rtf1 A\\\r\nB}", {"A", "B"}},
     TextCase{"RawLineEndsIgnored", "{\\rtf1 A\r\nB\rC\nD}", {"ABCD"}},
     TextCase{"FormFeedParagraph", "{\\rtf1 A\\par \\'0c\\par B\\par}", {"A", "\f", "B"}},
-    TextCase{"HexBytes", "{\\rtf1 \\'e9t\\'C9\\'80}", {"\xe9t\xc9\x80"}},
+    TextCase{"HexBytes", "{\\rtf1 \\'e9t\\'C9\\'80}", {"\u00E9t\u00C9\u20AC"}},
     TextCase{"HexZeroDropped", "{\\rtf1 a\\'00b}", {"ab"}},
     TextCase{"BadHexIgnored", "{\\rtf1 a\\'zzb}", {"azzb"}},
     TextCase{"Tab", "{\\rtf1 a\\tab b}", {"a\tb"}},
@@ -29,17 +29,17 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"SectionAfterParagraphEnd", "{\\rtf1 a\\par\\sect b\\par\\par\\sect}", {"a", "b", ""}},
     TextCase{"DelimitingSpaceEaten", "{\\rtf1 \\b  a\\b0 b}", {" ab"}},
     TextCase{"EscapedSpecials", "{\\rtf1 \\\\ \\{\\}}", {"\\ {}"}},
-    TextCase{"SpacesAndHyphens", "{\\rtf1 a\\~b\\-c\\_d}", {"a\xa0" "bc-d"}},
+    TextCase{"SpacesAndHyphens", "{\\rtf1 a\\~b\\-c\\_d}", {"a\u00A0" "bc-d"}},
     TextCase{"NamedCharacters", "{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}",
-             {"\x97\x96\x91\x92\x93\x94\x95"}},
-    TextCase{"UnicodeSkipsOneByDefault", "{\\rtf1 \\u8364?x}", {"\x80x"}},
-    TextCase{"UnicodeSkipCount", "{\\rtf1\\uc2 \\u8212--x}", {"\x97x"}},
-    TextCase{"UnicodeWithoutReplacement", "{\\rtf1\\uc0 \\u233 x}", {"\xe9x"}},
-    TextCase{"UnicodeReplacementAsHex", "{\\rtf1 \\u252\\'fcx}", {"\xfcx"}},
-    TextCase{"UnicodeNegative", "{\\rtf1 \\u-3913?\\u-65303?x}", {"??x"}},
-    TextCase{"UnicodeOutsideTheCodePage", "{\\rtf1 \\u20013?x}", {"?x"}},
-    TextCase{"UnicodeSkipEndsWithTheGroup", "{\\rtf1\\uc3 {\\u233}ab}", {"\xe9" "ab"}},
-    TextCase{"UnicodeSkipIsScoped", "{\\rtf1 {\\uc0 }\\u233 xy}", {"\xe9y"}},
+             {"\u2014\u2013\u2018\u2019\u201C\u201D\u2022"}},
+    TextCase{"UnicodeSkipsOneByDefault", "{\\rtf1 \\u8364?x}", {"\u20ACx"}},
+    TextCase{"UnicodeSkipCount", "{\\rtf1\\uc2 \\u8212--x}", {"\u2014x"}},
+    TextCase{"UnicodeWithoutReplacement", "{\\rtf1\\uc0 \\u233 x}", {"\u00E9x"}},
+    TextCase{"UnicodeReplacementAsHex", "{\\rtf1 \\u252\\'fcx}", {"\u00FCx"}},
+    TextCase{"UnicodeNegative", "{\\rtf1 \\u-3913?\\u-65303?x}", {"\uF0B7\uFFFDx"}},
+    TextCase{"UnicodeCjk", "{\\rtf1 \\u20013?x}", {"\u4E2Dx"}},
+    TextCase{"UnicodeSkipEndsWithTheGroup", "{\\rtf1\\uc3 {\\u233}ab}", {"\u00E9" "ab"}},
+    TextCase{"UnicodeSkipIsScoped", "{\\rtf1 {\\uc0 }\\u233 xy}", {"\u00E9y"}},
     TextCase{"TextAfterTheDocumentIgnored", "{\\rtf1 A} B", {"A"}},
     TextCase{"HeaderDistanceIsNoHeader", "{\\rtf1\\headery720\\footery720 A}", {"A"}},
     TextCase{"FieldResultShown", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", {"link"}},
@@ -102,8 +102,8 @@ TEST(RtfDocument, ReadsADocumentAsAWordProcessorWritesIt)
     const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 
     const std::vector<std::string> expected = {
-        "Dear Ms. M\xfcller,", "", "thank you for your letter \x96 it came \x93just in time\x94.",
-        "\t\x95 Item one", "\f", "Kind regards"};
+        "Dear Ms. M\u00FCller,", "", "thank you for your letter \u2013 it came \u201Cjust in time\u201D.",
+        "\t\u2022 Item one", "\f", "Kind regards"};
     EXPECT_EQ(loaded.paragraphs(), expected);
     EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Calibri");
     EXPECT_EQ(loaded.attributesAt(0, 0).sizeHalfPoints, 22);

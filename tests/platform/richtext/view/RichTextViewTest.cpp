@@ -3,6 +3,8 @@
 #include "platform/widgets/WindowUpdateLock.h"
 
 #include <QImage>
+#include <climits>
+#include <cmath>
 #include <QScrollBar>
 #include <QTest>
 
@@ -143,6 +145,45 @@ TEST_F(ViewFixture, UnderlineAndStrikeOutStayUnderTheirOwnCharacters)
     EXPECT_GE(leftmost, runStart - 1);
     EXPECT_LE(rightmost, runEnd + 1);
     EXPECT_GE(rightmost - leftmost, (runEnd - runStart) * 9 / 10) << "the lines span the run";
+}
+
+TEST_F(ViewFixture, DrawsCharactersTheFontLacksFromAFallbackFace)
+{
+    const auto isInk = [&](const QColor& c) { return c.lightness() < 128; };
+    setParagraphs({""});
+    const int empty = countPixels(view.viewport(), isInk);
+    setParagraphs({"\u4E2D\u6587 \U0001F600"});
+    view.refresh();
+    EXPECT_GT(countPixels(view.viewport(), isInk), empty + 40);
+}
+
+TEST_F(ViewFixture, AParagraphTallerThanAnIntCanHoldScrollsToItsEnd)
+{
+    // At the largest size a line of one paragraph is long enough that its width, and the
+    // height of its lines, pass 2^31 twips.
+    setParagraphs({std::string(1600000, 'x')});
+    CharAttributes largest = view.engine().defaultAttributes();
+    largest.sizeHalfPoints = 510;
+    view.engine().selectAll();
+    view.engine().applyToSelection(largest);
+    view.engine().setCaret(0);
+    view.refresh();
+
+    platform::richtext::RichTextEngine& engine = view.engine();
+    const int64_t lineHeight = engine.line(0).height;
+    EXPECT_GT(engine.lineCount(), 1);
+    EXPECT_EQ(engine.textHeight(), engine.lineCount() * lineHeight);
+    EXPECT_GT(engine.textHeight(), int64_t(INT32_MAX));
+    EXPECT_EQ(view.verticalScrollBar()->maximum(),
+              std::llround(engine.textHeight() / view.twipsPerPixel()) - view.viewport()->height());
+
+    press(Qt::Key_End, Qt::ControlModifier);
+    const int last = engine.caretLine();
+    EXPECT_EQ(last, engine.lineCount() - 1);
+    EXPECT_NEAR(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum(), lineHeight / view.twipsPerPixel());
+    press(Qt::Key_PageUp);
+    EXPECT_LT(engine.caretLine(), last);
+    EXPECT_GT(engine.caretLine(), last - 100);
 }
 
 TEST_F(ViewFixture, OffersBothScrollBarsASingleBorderAndTheIBeam)
