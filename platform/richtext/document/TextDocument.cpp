@@ -48,6 +48,7 @@ void TextDocument::clear(int attr)
 {
     resetParagraphs(attr);
     asides_.clear();
+    titlePage_ = false;
 }
 
 TextDocument& TextDocument::addAside(AsideKind kind, const CharAttributes& defaults)

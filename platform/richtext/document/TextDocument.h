@@ -37,6 +37,10 @@ enum class AsideKind : uint8_t {
     Footnote,
 };
 
+// In a header or footer, stands for the number of the page being printed. The body never
+// holds it, and text read into a header or footer never brings one of its own.
+constexpr char kPageNumberMark = '\x01';
+
 // The text as a list of paragraphs of Unicode text, each with attribute runs, a paragraph
 // format and a new-page-before flag. There is always at least one paragraph. Offsets within a paragraph
 // count characters as the user sees them (grapheme clusters): an accent combined with its
@@ -114,6 +118,9 @@ public:
     int asideCount() const { return static_cast<int>(asides_.size()); }
     AsideKind asideKind(int index) const { return asides_[static_cast<size_t>(index)].kind; }
     const TextDocument& aside(int index) const { return *asides_[static_cast<size_t>(index)].text; }
+    // The first page takes the first-page header and footer, none where there is none.
+    void setTitlePage(bool flag) { titlePage_ = flag; }
+    bool titlePage() const { return titlePage_; }
 
     const DocumentChanges& changes() const { return changes_; }
     void forgetChanges();
@@ -158,6 +165,7 @@ private:
     bool paragraphOpen_ = true;
     DocumentChanges changes_;
     std::vector<Aside> asides_;
+    bool titlePage_ = false;
 };
 
 } // namespace platform::richtext

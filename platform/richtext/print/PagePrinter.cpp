@@ -22,6 +22,8 @@ void PagePrinter::print(TPrinter& printer, int from, int to, int copies, const Q
     if (first > last)
         return;
     const int lineCount = engine_.lineCount();
+    header_.emplace(engine_.document(), AsideKind::Header, AsideKind::HeaderFirst, engine_.pageSettings());
+    footer_.emplace(engine_.document(), AsideKind::Footer, AsideKind::FooterFirst, engine_.pageSettings());
 
     printer.Title = title;
     printer.BeginDoc();
@@ -36,7 +38,7 @@ void PagePrinter::print(TPrinter& printer, int from, int to, int copies, const Q
                 if (!firstSheet)
                     printer.NewPage();
                 firstSheet = false;
-                drawPage(printer.Canvas(), line, end);
+                drawPage(printer.Canvas(), line, end, page);
             }
             line = end;
         }
@@ -61,12 +63,14 @@ int PagePrinter::firstLineOfPage(int page)
     return low;
 }
 
-void PagePrinter::drawPage(QPainter& canvas, int firstLine, int endLine)
+void PagePrinter::drawPage(QPainter& canvas, int firstLine, int endLine, int pageNumber)
 {
+    const double twipsPerPixel = kTwipsPerInch / canvas.device()->logicalDpiY();
+    header_->draw(canvas, painter_, twipsPerPixel, pageNumber);
+    footer_->draw(canvas, painter_, twipsPerPixel, pageNumber);
     if (firstLine >= endLine)
         return;
     const PageSettings& page = engine_.pageSettings();
-    const double twipsPerPixel = kTwipsPerInch / canvas.device()->logicalDpiY();
     const int pageTop = engine_.line(firstLine).top;
     const ScreenFrame frame{twipsPerPixel, QPointF(page.marginLeft / twipsPerPixel,
                                                    (page.marginTop - pageTop) / twipsPerPixel)};

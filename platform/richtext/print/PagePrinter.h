@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/richtext/print/HeaderFooter.h"
 #include "platform/richtext/render/RichTextPainter.h"
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 class TPrinter;
@@ -14,7 +16,8 @@ class RichTextEngine;
 
 // Puts pages of an engine's current layout on paper: each page drawn by the painter that
 // draws the screen, at the printer's resolution, placed within the page's margins from the
-// paper's corner. One page is drawn at a time, so a job costs no memory per page.
+// paper's corner, with the document's own header and footer. One page is drawn at a time,
+// so a job costs no memory per page.
 class PagePrinter {
 public:
     explicit PagePrinter(RichTextEngine& engine) : engine_(engine) {}
@@ -26,10 +29,12 @@ public:
 
 private:
     int firstLineOfPage(int page);   // 0-based page
-    void drawPage(QPainter& canvas, int firstLine, int endLine);
+    void drawPage(QPainter& canvas, int firstLine, int endLine, int pageNumber);
 
     RichTextEngine& engine_;
     RichTextPainter painter_;
+    std::optional<HeaderFooter> header_;
+    std::optional<HeaderFooter> footer_;
 };
 
 } // namespace platform::richtext

@@ -1,5 +1,6 @@
 #include "RtfFields.h"
 
+#include "platform/richtext/document/TextDocument.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/Utf8.h"
 
@@ -74,6 +75,12 @@ std::string symbolCharacter(int code, bool unicode)
     std::string utf8;
     appendUtf8(utf8, static_cast<char32_t>(code));
     return utf8;
+}
+
+bool isPageField(std::string_view instruction)
+{
+    const std::vector<std::string_view> w = words(instruction);
+    return !w.empty() && sameWord(w[0], "PAGE");
 }
 
 } // namespace
@@ -167,12 +174,15 @@ void RtfFields::addInstruction(std::string_view text)
     instruction.append(text.substr(0, kMaxInstruction - std::min(kMaxInstruction, instruction.size())));
 }
 
-bool RtfFields::replacesResult() const
+bool RtfFields::replacesResult(bool aside) const
 {
-    return !open_.empty() && symbolFieldText(open_.back().instruction).has_value();
+    if (open_.empty())
+        return false;
+    const std::string& instruction = open_.back().instruction;
+    return symbolFieldText(instruction).has_value() || (aside && isPageField(instruction));
 }
 
-std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark)
+std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark, bool aside)
 {
     if (open_.empty() || open_.back().depth != depth)
         return std::nullopt;
@@ -180,6 +190,8 @@ std::optional<FieldText> RtfFields::close(size_t depth, uint64_t textMark)
     open_.pop_back();
     if (std::optional<FieldText> symbol = symbolFieldText(field.instruction))
         return symbol;
+    if (aside && isPageField(field.instruction))
+        return FieldText{std::string(1, kPageNumberMark), std::nullopt, std::nullopt};
     if (textMark == field.textMark)
         return equationFieldText(field.instruction);
     return std::nullopt;

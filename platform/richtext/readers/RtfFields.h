@@ -29,11 +29,12 @@ public:
     // A field whose group opened at `depth`; `textMark` counts the text shown so far.
     void open(size_t depth, uint64_t textMark);
     void addInstruction(std::string_view text);
-    // Whether the innermost field's result is to be left out for a text of its own.
-    bool replacesResult() const;
+    // Whether the innermost field's result is to be left out for a text of its own; in a
+    // header or footer (`aside`), a page number field's is.
+    bool replacesResult(bool aside) const;
     // When the group closing at `depth` is a field's: what it shows beyond its result,
-    // given `textMark` now.
-    std::optional<FieldText> close(size_t depth, uint64_t textMark);
+    // given `textMark` now; in a header or footer, a page number field shows the page's.
+    std::optional<FieldText> close(size_t depth, uint64_t textMark, bool aside);
 
 private:
     struct OpenField {

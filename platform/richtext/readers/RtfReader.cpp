@@ -207,7 +207,7 @@ bool RtfReader::closeGroup()
     pendingSkip_ = 0;
     if (saved_.empty())
         return true;
-    if (const std::optional<FieldText> shown = fields_.close(saved_.depth(), textShown_);
+    if (const std::optional<FieldText> shown = fields_.close(saved_.depth(), textShown_, !inBody());
         shown && state_.destination == Destination::Text)
         appendFieldText(*shown);
     const GroupState closed = std::exchange(state_, saved_.pop());
@@ -378,7 +378,7 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         to = inText || from == Destination::FieldInstruction ? Destination::FieldInstruction : Destination::Skipped;
         return true;
     case RtfWord::FieldResult:
-        if (inText && fields_.replacesResult())
+        if (inText && fields_.replacesResult(!inBody()))
             to = Destination::Skipped;
         return true;
     case RtfWord::Aside:
@@ -431,6 +431,13 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
         return;
     case RtfWord::FootnoteMark:
         footnoteMark();
+        return;
+    case RtfWord::TitlePage:
+        document_.setTitlePage(switchedOn(token));
+        return;
+    case RtfWord::PageNumber:
+        if (!inBody())
+            appendText(std::string_view(&kPageNumberMark, 1), currentAttr());
         return;
     case RtfWord::DefaultFont:
         defaultFont_ = token.param;
@@ -630,9 +637,21 @@ int RtfReader::codePage() const
     return page ? page : documentCodePage_;
 }
 
+// A header or footer keeps the page number mark for its page number fields alone.
 void RtfReader::appendText(std::string_view utf8)
 {
-    appendText(utf8, currentAttr());
+    if (inBody()) {
+        appendText(utf8, currentAttr());
+        return;
+    }
+    size_t mark;
+    while ((mark = utf8.find(kPageNumberMark)) != std::string_view::npos) {
+        if (mark > 0)
+            appendText(utf8.substr(0, mark), currentAttr());
+        utf8.remove_prefix(mark + 1);
+    }
+    if (!utf8.empty())
+        appendText(utf8, currentAttr());
 }
 
 // Hidden text is left out, so that it is neither shown, copied nor counted.

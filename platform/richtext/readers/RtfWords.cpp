@@ -30,6 +30,7 @@ constexpr std::array kWords = {
     Entry{"cell", RtfWord::Character, '\t'}, // table cells shown as tab-separated lines
     Entry{"cf", RtfWord::Colour},
     Entry{"chftn", RtfWord::FootnoteMark},
+    Entry{"chpgn", RtfWord::PageNumber},
     Entry{"colorschememapping", RtfWord::SkippedDestination},
     Entry{"colortbl", RtfWord::ColourTable},
     Entry{"cpg", RtfWord::FontCodePage},
@@ -121,6 +122,7 @@ constexpr std::array kWords = {
     Entry{"tab", RtfWord::Character, '\t'},
     Entry{"tc", RtfWord::SkippedDestination},
     Entry{"themedata", RtfWord::SkippedDestination},
+    Entry{"titlepg", RtfWord::TitlePage},
     Entry{"u", RtfWord::Unicode},
     Entry{"uc", RtfWord::UnicodeSkip},
     Entry{"ud", RtfWord::UnicodeBranch},

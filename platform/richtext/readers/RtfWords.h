@@ -46,6 +46,8 @@ enum class RtfWord {
     FieldInstruction,
     FieldResult,
     FootnoteMark,
+    PageNumber,         // the number of the page printed, in a header or footer
+    TitlePage,          // the first page has a header and footer of its own
     Aside,              // a group kept aside from the body: variant is its AsideKind
     ListLabel,          // a paragraph's label as the writer spelled it out
     Numbering,          // a paragraph's numbering of the older kind

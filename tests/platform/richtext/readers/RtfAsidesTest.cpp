@@ -25,7 +25,7 @@ TEST(RtfAsides, HeadersAndFootersKeptAsideInTheirOrder)
     const decltype(asidesOf(loaded.document)) expected = {
         {AsideKind::Header, {"Head", "line 2"}}, {AsideKind::FooterFirst, {"Foot first"}},
         {AsideKind::HeaderLeft, {"L"}}, {AsideKind::HeaderRight, {"R"}}, {AsideKind::FooterLeft, {"FL"}},
-        {AsideKind::FooterRight, {"FR"}}, {AsideKind::HeaderFirst, {"HF"}}, {AsideKind::Footer, {"Page 1"}}};
+        {AsideKind::FooterRight, {"FR"}}, {AsideKind::HeaderFirst, {"HF"}}, {AsideKind::Footer, {"Page \x01"}}};
     EXPECT_EQ(asidesOf(loaded.document), expected);
 }
 
@@ -61,6 +61,30 @@ TEST(RtfAsides, AsideKeepsItsOwnFormatting)
     EXPECT_EQ(loaded.attributesAt(0, 0).fontName, "Lucida Console");
 }
 
+// The page number mark stands for the printed page's number in headers and footers; the
+// body shows a page field's result as the writer left it.
+TEST(RtfAsides, PageNumbersInHeadersAndFootersBecomeTheMark)
+{
+    ASSERT_EQ(platform::richtext::kPageNumberMark, '\x01');
+    const struct {
+        std::string_view rtf;
+        std::vector<std::string> body;
+        std::vector<std::string> aside;
+    } cases[] = {
+        {"{\\rtf1{\\footer Page \\chpgn  of}Body \\chpgn}", {"Body "}, {"Page \x01 of"}},
+        {"{\\rtf1{\\header {\\field{\\*\\fldinst { PAGE \\\\* MERGEFORMAT }}{\\fldrslt {7}}}/}"
+         "Body {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}", {"Body 3"}, {"\x01/"}},
+        {"{\\rtf1{\\header {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}}Body}", {"Body"}, {"9"}},
+        {"{\\rtf1{\\header A\\'01B\x01" "C}Body}", {"Body"}, {"ABC"}},
+    };
+    for (const auto& c : cases) {
+        const Loaded loaded = loadRtf(c.rtf);
+        EXPECT_EQ(loaded.paragraphs(), c.body) << c.rtf;
+        ASSERT_EQ(loaded.document.asideCount(), 1) << c.rtf;
+        EXPECT_EQ(paragraphsOf(loaded.document.aside(0)), c.aside) << c.rtf;
+    }
+}
+
 TEST(RtfAsides, NoneInsideHiddenGroupsOrSeparators)
 {
     const Loaded loaded = loadRtf("{\\rtf1{\\*\\ftnsep\\chftnsep}{\\info{\\header x}}{\\*\\unknown{\\footnote y}}Body}");
@@ -70,10 +94,12 @@ TEST(RtfAsides, NoneInsideHiddenGroupsOrSeparators)
 
 TEST(RtfAsides, ClearingTheDocumentDropsThem)
 {
-    Loaded loaded = loadRtf("{\\rtf1{\\header Head}Body}");
+    Loaded loaded = loadRtf("{\\rtf1\\titlepg{\\header Head}Body}");
     ASSERT_EQ(loaded.document.asideCount(), 1);
+    ASSERT_TRUE(loaded.document.titlePage());
     loaded.document.clear(loaded.attr);
     EXPECT_EQ(loaded.document.asideCount(), 0);
+    EXPECT_FALSE(loaded.document.titlePage());
 }
 
 // Written by LibreOffice from a document with a header and footer, sections, a footnote, a
@@ -97,7 +123,7 @@ TEST(RtfAsides, ReadsADocumentAsAnotherWriterWritesIt)
         "\tBullet one", "\tBullet two", "Outer A\tIn 1\tIn 2\t", "The end."};
     EXPECT_EQ(paragraphs, expected);
     const decltype(asidesOf(loaded.document)) asides = {
-        {AsideKind::Header, {"Head text 1"}}, {AsideKind::Footer, {"Foot text"}},
+        {AsideKind::Header, {"Head text \x01"}}, {AsideKind::Footer, {"Foot text"}},
         {AsideKind::Footnote, {"1\tThe footnote text."}}};
     EXPECT_EQ(asidesOf(loaded.document), asides);
 }
