@@ -210,6 +210,14 @@ bool isSpace(std::string_view c)
     return c == " ";
 }
 
+// Where a line from a given start ends, the x after its last character and after its last
+// character that is not a space.
+struct LineSpan {
+    int end = 0;
+    int64_t x = 0;
+    int64_t shown = 0;
+};
+
 int clampedTwips(int64_t twips)
 {
     return static_cast<int>(std::clamp<int64_t>(twips, INT_MIN, INT_MAX));
@@ -320,6 +328,74 @@ bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)
     return true;
 }
 
+namespace {
+
+// Lines from the start of a paragraph to its end, `findLine` telling where each ends; then
+// aligned, and given heights and spacing.
+template <typename FindLine>
+void breakLines(const LayoutContext& context, int paragraph, int length, FindLine findLine,
+                std::vector<LineBreak>& lines)
+{
+    const ParagraphFormat& format = context.document.paragraphFormats().at(context.document.format(paragraph));
+    const int64_t right = static_cast<int64_t>(context.wrapWidth) - format.rightIndent;
+    int start = 0;
+    do {
+        const int64_t left = format.leftIndent + (start == 0 ? format.firstIndent : 0);
+        const LineSpan span = findLine(start, left, right);
+        LineBreak line{start, span.end - start, 0, 0, clampedTwips(span.x - left), clampedTwips(left)};
+        const int64_t room = std::max<int64_t>(0, right - span.shown);
+        switch (format.alignment) {
+        case Alignment::Left:
+            break;
+        case Alignment::Centre:
+            line.x = clampedTwips(left + room / 2);
+            break;
+        case Alignment::Right:
+            line.x = clampedTwips(left + room);
+            break;
+        case Alignment::Justified:
+            if (span.end < length)
+                line.spread = clampedTwips(room);
+            break;
+        }
+        lines.push_back(line);
+        start = span.end;
+    } while (start < length);
+    setLineHeights(context, paragraph, lines);
+    spaceLines(format, lines);
+}
+
+// A line of one fixed-pitch font over printable ASCII: as many characters as fit, at least
+// one, and the blanks after them; cut after the last blank when a word goes on past it.
+LineSpan fixedPitchLine(std::string_view text, int start, int64_t left, int64_t right, int advance)
+{
+    const int length = static_cast<int>(text.size());
+    const int64_t fit = std::max<int64_t>(1, right >= left ? (right - left) / advance : 0);
+    int end = static_cast<int>(std::min<int64_t>(length, start + fit));
+    while (end < length && text[static_cast<size_t>(end)] == ' ')
+        ++end;
+    if (end < length) {
+        const auto* line = text.data() + start;
+        if (const void* blank = memrchr(line, ' ', static_cast<size_t>(end - start)))
+            end = start + static_cast<int>(static_cast<const char*>(blank) - line) + 1;
+    }
+    int shown = end;
+    while (shown > start && text[static_cast<size_t>(shown) - 1] == ' ')
+        --shown;
+    return LineSpan{end, left + static_cast<int64_t>(end - start) * advance,
+                    left + static_cast<int64_t>(shown - start) * advance};
+}
+
+} // namespace
+
+bool breaksAtFixedPitch(const LayoutContext& context, int paragraph)
+{
+    const TextDocument& document = context.document;
+    const auto runs = document.runs(paragraph);
+    return runs.size() == 1 && context.fonts(runs.front().attr).uniformAdvance > 0
+           && document.characterEnds(paragraph).empty() && printableAscii(document.text(paragraph));
+}
+
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
 {
     lines.clear();
@@ -328,15 +404,24 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
         lines.push_back(only);
         return;
     }
+    if (!breaksAtFixedPitch(context, paragraph)) {
+        breakParagraphByAdvances(context, paragraph, lines);
+        return;
+    }
+    const std::string_view text = context.document.text(paragraph);
+    const int advance = context.fonts(context.document.runs(paragraph).front().attr).uniformAdvance;
+    breakLines(context, paragraph, static_cast<int>(text.size()),
+               [&](int start, int64_t left, int64_t right) { return fixedPitchLine(text, start, left, right, advance); },
+               lines);
+}
 
+void breakParagraphByAdvances(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
+{
+    lines.clear();
     Placer placer(context, paragraph);
     const Characters& characters = placer.characters();
-    const ParagraphFormat& format = placer.format();
     const int length = characters.count();
-    const int64_t right = static_cast<int64_t>(context.wrapWidth) - format.rightIndent;
-    int start = 0;
-    do {
-        const int64_t left = format.leftIndent + (start == 0 ? format.firstIndent : 0);
+    const auto findLine = [&](int start, int64_t left, int64_t right) {
         int64_t x = left;
         int64_t shown = left;   // the end of the line's last character that is not a space
         int afterBlank = -1;
@@ -365,33 +450,11 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
                 shownAtBlank = shown;
             }
         }
-        int end = i;
-        if (i < length && afterBlank > start) {
-            end = afterBlank;
-            x = xAtBlank;
-            shown = shownAtBlank;
-        }
-        LineBreak line{start, end - start, 0, 0, clampedTwips(x - left), clampedTwips(left)};
-        const int64_t room = std::max<int64_t>(0, right - shown);
-        switch (format.alignment) {
-        case Alignment::Left:
-            break;
-        case Alignment::Centre:
-            line.x = clampedTwips(left + room / 2);
-            break;
-        case Alignment::Right:
-            line.x = clampedTwips(left + room);
-            break;
-        case Alignment::Justified:
-            if (end < length)
-                line.spread = clampedTwips(room);
-            break;
-        }
-        lines.push_back(line);
-        start = end;
-    } while (start < length);
-    setLineHeights(context, paragraph, lines);
-    spaceLines(format, lines);
+        if (i < length && afterBlank > start)
+            return LineSpan{afterBlank, xAtBlank, shownAtBlank};
+        return LineSpan{i, x, shown};
+    };
+    breakLines(context, paragraph, length, findLine, lines);
 }
 
 LinePlacement placeLine(const LayoutContext& context, int paragraph, const LineBreak& line)
