@@ -74,6 +74,15 @@ public:
     void setLastFormat(int format);            // of the last paragraph, an id of paragraphFormats()
     int addPicture(Picture picture);           // its id for CharAttributes::picture
 
+    // --- building over a text read whole, without copying it: the document takes the text as
+    // its own, and the reader then names the paragraphs, in order, as spans of it that it may
+    // still rewrite in place while it goes; bytes no span covers (line ends, dropped
+    // characters) stay unused. A text past the size limit is cut. Until the first span
+    // the document holds no paragraph.
+    void adoptText(std::string&& utf8);
+    std::span<char> adoptedText() { return text_; }
+    void addParagraph(size_t start, size_t bytes, int attr, bool ascii);   // ascii: no byte above 0x7F
+
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }
     std::string_view text(int paragraph) const        // UTF-8
