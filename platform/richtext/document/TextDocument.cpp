@@ -1,6 +1,5 @@
 #include "platform/richtext/document/TextDocument.h"
 
-#include "platform/core/PrefaultMemory.h"
 #include "platform/richtext/document/CharacterEdges.h"
 #include "platform/text/Utf8.h"
 
@@ -40,16 +39,10 @@ TextDocument::TextDocument(const CharAttributes& defaults)
     clear(pool_.intern(defaults));
 }
 
-void TextDocument::reserve(size_t bytes, size_t paragraphs, bool willFill)
+void TextDocument::reserve(size_t bytes, size_t paragraphs)
 {
-    bytes = std::min(bytes, kCapacity);
-    paragraphs = std::min(paragraphs, kCapacity);
-    text_.reserve(bytes);
-    paragraphs_.reserve(paragraphs);
-    if (willFill) {
-        prefaultMemory(text_.data(), bytes);
-        prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
-    }
+    text_.reserve(std::min(bytes, kCapacity));
+    paragraphs_.reserve(std::min(paragraphs, kCapacity));
 }
 
 void TextDocument::adoptText(std::string&& utf8)

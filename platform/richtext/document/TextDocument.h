@@ -65,9 +65,7 @@ public:
     const ParagraphFormatPool& paragraphFormats() const { return formatPool_; }
 
     // --- building, used by the readers: text goes to the last paragraph
-    // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
-    // is mapped at once.
-    void reserve(size_t bytes, size_t paragraphs, bool willFill);
+    void reserve(size_t bytes, size_t paragraphs);   // room for a reader
     void append(std::string_view utf8, int attr);   // well-formed UTF-8
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page

@@ -121,7 +121,7 @@ void readPlainText(std::string content, TextDocument& document, int attr, bool k
     const PlainTextStart begin = utf8FromMarkedText(content);
     document.adoptText(std::move(content));
     const std::span<const char> adopted = document.adoptedText();
-    document.reserve(0, foreseenParagraphs(std::string_view(adopted.data(), adopted.size())), false);
+    document.reserve(0, foreseenParagraphs(std::string_view(adopted.data(), adopted.size())));
     size_t faulty = 0;
     if (nameParagraphs(document, begin.skip, attr, keepFormFeeds, faulty))
         return;
