@@ -399,20 +399,20 @@ bool breaksAtFixedPitch(const LayoutContext& context, int paragraph)
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
 {
     lines.clear();
+    if (breaksAtFixedPitch(context, paragraph)) {
+        const std::string_view text = context.document.text(paragraph);
+        const int advance = context.fonts(context.document.runs(paragraph).front().attr).uniformAdvance;
+        breakLines(context, paragraph, static_cast<int>(text.size()),
+                   [&](int start, int64_t left, int64_t right) { return fixedPitchLine(text, start, left, right, advance); },
+                   lines);
+        return;
+    }
     LineBreak only;
     if (singleLine(context, paragraph, only)) {
         lines.push_back(only);
         return;
     }
-    if (!breaksAtFixedPitch(context, paragraph)) {
-        breakParagraphByAdvances(context, paragraph, lines);
-        return;
-    }
-    const std::string_view text = context.document.text(paragraph);
-    const int advance = context.fonts(context.document.runs(paragraph).front().attr).uniformAdvance;
-    breakLines(context, paragraph, static_cast<int>(text.size()),
-               [&](int start, int64_t left, int64_t right) { return fixedPitchLine(text, start, left, right, advance); },
-               lines);
+    breakParagraphByAdvances(context, paragraph, lines);
 }
 
 void breakParagraphByAdvances(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)

@@ -44,13 +44,14 @@ size_t nextNotable(const char* text, size_t from, size_t size)
     return from;
 }
 
+// Lines that end in CR LF or LF are counted by their line feeds, and only others by their CRs.
 size_t foreseenParagraphs(std::string_view text)
 {
     const std::string_view sample = text.substr(0, kSampleBytes);
-    const auto ends = static_cast<size_t>(std::count_if(sample.begin(), sample.end(), [](char c) {
-        return c == '\n' || c == '\r';
-    }));
-    return sample.empty() ? 1 : ends * (text.size() / sample.size()) + ends / 8 + 16;
+    auto ends = static_cast<size_t>(std::count(sample.begin(), sample.end(), '\n'));
+    if (ends == 0)
+        ends = static_cast<size_t>(std::count(sample.begin(), sample.end(), '\r'));
+    return sample.empty() ? 1 : (ends + ends / 8) * (text.size() / sample.size()) + 16;
 }
 
 // Names the paragraphs of the document's adopted text from `from` on, in one pass: line ends
