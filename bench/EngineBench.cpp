@@ -27,10 +27,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 using platform::richtext::CharAttributes;
 using platform::richtext::RichTextEngine;
@@ -62,22 +60,6 @@ double best(const std::function<void()>& work, int repeats = kRepeats)
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
 // --- baselines and QTextDocument
-
-long long readAndScan(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    const auto size = static_cast<size_t>(fileSize(path));
-    const std::unique_ptr<char[]> bytes(new char[size]);
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return std::count(bytes.get(), bytes.get() + got, '\r');
-}
 
 int qtLastCaretLine(QTextDocument& document)
 {
@@ -228,7 +210,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     std::printf("generating inputs...\n");
-    const QString plain = bench::writeInput(dir, "plain.txt", bench::plainText(250000));
+    const QString plain = bench::writeInput(dir, "plain.txt", bench::realisticText(10 * 1024 * 1024));
     const QString formatted = bench::writeInput(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
     const int base = 10 * 1024 * 1024;
     std::vector<QString> paged;
@@ -240,10 +222,10 @@ int main(int argc, char** argv)
 
     // --- the 10 MB plain text
     const double plainMB = fileSize(plain) / kMB;
-    std::printf("\nplain text: %.1f MB, 250000 lines\n", plainMB);
+    std::printf("\nrealistic plain text: %.1f MB\n", plainMB);
     std::printf("  %-44s %14s %14s %10s\n", "", "ours", "QTextDoc", "ratio");
-    long long carriageReturns = 0;
-    const double scan = best([&] { carriageReturns = readAndScan(plain); });
+    long long lineFeeds = 0;
+    const double scan = best([&] { lineFeeds = readAndCountLines(QFile::encodeName(plain).constData()); });
 
     RichTextEngine engine;
     int pages = 0;
@@ -280,7 +262,7 @@ int main(int argc, char** argv)
     row("load + layout + page count", oursLoad, qtLoad);
     row("caret line of the last position", oursCaret, qtCaret);
     row("font on the whole text + layout", oursApply, qtApply);
-    std::printf("  %-44s %11.3f ms   (%lld CRs)\n", "read the file and count CRs", scan * 1000, carriageReturns);
+    std::printf("  %-44s %11.3f ms   (%lld lines)\n", "read the file and count lines", scan * 1000, lineFeeds);
     std::printf("  pages: ours %d, QTextDocument %d; last caret line: ours %d, QTextDocument %d\n", pages, qtPages,
                 lastLine, qtLine);
 

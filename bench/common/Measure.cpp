@@ -1,6 +1,11 @@
 #include "Measure.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -32,6 +37,24 @@ long long peakResidentBytes() { return statusKilobytes("VmHWM") * 1024; }
 void resetPeakResident()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+long long readAndCountLines(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY);
+    struct stat info {};
+    ::fstat(fd, &info);
+    const auto size = static_cast<size_t>(info.st_size);
+    const std::unique_ptr<char[]> bytes(new char[size]);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return std::count(bytes.get(), bytes.get() + got, '\n');
 }
 
 } // namespace bench
