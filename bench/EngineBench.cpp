@@ -146,30 +146,35 @@ int formFeedParagraphs(platform::TWPRichText& view)
     return count;
 }
 
-// --- peak memory, in a child process per engine
+// --- one load in a fresh process: its time and its peak memory, in a child per engine
 
-long long peakAbove(const std::function<void()>& warmUp, const std::function<void()>& work)
+struct ChildLoad {
+    long long peak = 0;    // bytes above the process before the load
+    double seconds = 0;
+};
+
+ChildLoad loadInChild(const std::function<void()>& warmUp, const std::function<void()>& work)
 {
     warmUp();
     const long long empty = bench::residentBytes();
     bench::resetPeakResident();
-    work();
-    return bench::peakResidentBytes() - empty;
+    const double seconds = bench::secondsFor(work);
+    return {bench::peakResidentBytes() - empty, seconds};
 }
 
-int childPeak(const QString& which, const QString& path)
+int childLoad(const QString& which, const QString& path)
 {
     const QString tiny = path + ".tiny.txt";
     QFile(tiny).open(QIODevice::WriteOnly);
-    long long peak = 0;
+    ChildLoad load;
     if (which == "ours") {
         RichTextEngine engine;
-        peak = peakAbove([&] { loadOurs(engine, tiny); engine.numberOfPages(); },
+        load = loadInChild([&] { loadOurs(engine, tiny); engine.numberOfPages(); },
                          [&] { loadOurs(engine, path); engine.numberOfPages(); engine.lineOfPosition(engine.textLength()); });
     } else {
         QTextDocument warm;
         prepare(warm);
-        peak = peakAbove([&] { loadPlainIntoQt(warm, tiny); warm.pageCount(); }, [&] {
+        load = loadInChild([&] { loadPlainIntoQt(warm, tiny); warm.pageCount(); }, [&] {
             QTextDocument document;
             prepare(document);
             loadPlainIntoQt(document, path);
@@ -177,16 +182,18 @@ int childPeak(const QString& which, const QString& path)
             qtLastCaretLine(document);
         });
     }
-    std::printf("%lld\n", peak);
+    std::printf("%lld %f\n", load.peak, load.seconds);
     return 0;
 }
 
-long long measurePeak(const QString& which, const QString& path)
+ChildLoad measureInChild(const QString& which, const QString& path)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--peak", which, path});
+    child.start(QCoreApplication::applicationFilePath(), {"--child", which, path});
     child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLongLong();
+    ChildLoad load;
+    std::sscanf(child.readAllStandardOutput().constData(), "%lld %lf", &load.peak, &load.seconds);
+    return load;
 }
 
 // --- reporting
@@ -205,8 +212,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--peak")
-        return childPeak(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "--child")
+        return childLoad(args[2], args[3]);
 
     QTemporaryDir dir;
     std::printf("generating inputs...\n");
@@ -357,19 +364,20 @@ int main(int argc, char** argv)
                     outcomeOf(ours) == outcomeOf(stepwise) ? "yes" : "NO");
     }
 
-    // --- memory
-    const long long fileBytes = fileSize(plain);
-    const long long oursPeak = measurePeak("ours", plain);
-    const long long qtPeak = measurePeak("qt", plain);
-    std::printf("\npeak memory above the empty process, plain text of %.1f MB\n", plainMB);
-    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursPeak / kMB,
-                double(oursPeak) / fileBytes, qtPeak / kMB, double(qtPeak) / fileBytes);
-    const long long mixedBytes = fileSize(mixed);
-    const long long oursMixedPeak = measurePeak("ours", mixed);
-    const long long qtMixedPeak = measurePeak("qt", mixed);
-    std::printf("peak memory above the empty process, mixed-script text of %.1f MB\n", mixedBytes / kMB);
-    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursMixedPeak / kMB,
-                double(oursMixedPeak) / mixedBytes, qtMixedPeak / kMB, double(qtMixedPeak) / mixedBytes);
+    // --- one load in a fresh process, and its peak memory
+    std::printf("\none load + layout + page count in a fresh process; peak memory above the process before it\n");
+    std::printf("  %-28s %11s %11s %8s %11s %11s %8s\n", "", "ours", "QTextDoc", "ratio", "ours MB", "QTextDoc MB", "ratio");
+    long long oursPeak = 0;
+    for (const auto& [what, path] : {std::pair("realistic plain text", plain), std::pair("mixed-script text", mixed)}) {
+        const ChildLoad ours = measureInChild("ours", path);
+        const ChildLoad theirs = measureInChild("qt", path);
+        const double mb = fileSize(path) / kMB;
+        std::printf("  %-28s %8.1f ms %8.1f ms %7.1fx %6.1f (%.2fx file) %6.1f (%.2fx file) %5.1fx\n", what,
+                    ours.seconds * 1000, theirs.seconds * 1000, theirs.seconds / ours.seconds, ours.peak / kMB,
+                    ours.peak / kMB / mb, theirs.peak / kMB, theirs.peak / kMB / mb, double(theirs.peak) / ours.peak);
+        if (path == plain)
+            oursPeak = ours.peak;
+    }
 
     // --- many fonts, long and tall texts
     std::printf("\nfont table of 100000 names\n");
@@ -404,6 +412,6 @@ int main(int argc, char** argv)
     std::printf("\ntargets\n");
     std::printf("  load+layout+pages vs QTextDocument: %.1fx faster (target 20x)\n", qtLoad / oursLoad);
     std::printf("  load+layout+pages vs read and scan: %.1fx the time (target at most 10x)\n", oursLoad / scan);
-    std::printf("  peak memory: %.2fx the file size (target under 3x)\n", double(oursPeak) / fileBytes);
+    std::printf("  peak memory: %.2fx the file size (target under 3x)\n", double(oursPeak) / fileSize(plain));
     return 0;
 }

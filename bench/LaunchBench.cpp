@@ -5,7 +5,7 @@
 // 1000 MB, to show how time and memory grow.
 //
 // Usage: LaunchBench [runs] [largest megabytes]
-// A child, started by the bench: LAUNCH_BENCH_AS=viewer|textedit LaunchBench FILE
+// A child, started by the bench: LAUNCH_BENCH_AS=viewer|textedit [LAUNCH_BENCH_JUMP=1] LaunchBench FILE
 
 #include "common/Inputs.h"
 #include "common/Measure.h"
@@ -36,6 +36,9 @@ namespace {
 
 constexpr double kMB = 1024.0 * 1024.0;
 constexpr const char* kRoleVariable = "LAUNCH_BENCH_AS";
+constexpr const char* kJumpVariable = "LAUNCH_BENCH_JUMP";
+// QTextEdit takes minutes to reach the end of larger files.
+constexpr int kLargestTextEditJumpMegabytes = 10;
 
 long long monotonicNanoseconds()
 {
@@ -63,13 +66,18 @@ private:
     std::function<void()> then_;
 };
 
-// In the child: when the first screen is painted, then Ctrl+End and its screen, the peak
-// memory at each, and whether the jump scrolled; then the process ends at once.
+// In the child: when the first screen is painted, then, if asked for, Ctrl+End and its
+// screen, the peak memory at each, and whether the jump scrolled; then the process ends at once.
 void measureScreens(QAbstractScrollArea& view, AfterPaint& painted)
 {
     painted.next([&] {
         const long long firstScreen = monotonicNanoseconds();
         const long long firstPeak = bench::peakResidentBytes();
+        if (qEnvironmentVariableIsEmpty(kJumpVariable)) {
+            std::printf("%lld %lld -1 %lld 0\n", firstScreen, firstPeak, firstPeak);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
         const long long pressed = monotonicNanoseconds();
         painted.next([&view, firstScreen, firstPeak, pressed] {
             const double jump = (monotonicNanoseconds() - pressed) / 1e6;
@@ -126,11 +134,13 @@ struct Launch {
     bool scrolled = false;
 };
 
-Launch launch(const QString& role, const QString& path, const QString& config)
+Launch launch(const QString& role, const QString& path, const QString& config, bool jump)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kRoleVariable, role);
+    if (jump)
+        environment.insert(kJumpVariable, "1");
     environment.insert("XDG_CONFIG_HOME", config);
     child.setProcessEnvironment(environment);
     const long long started = monotonicNanoseconds();
@@ -155,20 +165,20 @@ T median(std::vector<T> values)
 }
 
 // The medians of each figure over `runs` fresh processes.
-Launch launches(const QString& role, const QString& path, const QString& config, int runs)
+Launch launches(const QString& role, const QString& path, const QString& config, int runs, bool jump)
 {
-    std::vector<double> first, jump;
+    std::vector<double> first, jumps;
     std::vector<long long> firstPeak, jumpPeak;
     bool scrolled = true;
     for (int i = 0; i < runs; ++i) {
-        const Launch one = launch(role, path, config);
+        const Launch one = launch(role, path, config, jump);
         first.push_back(one.firstScreen);
-        jump.push_back(one.jump);
+        jumps.push_back(one.jump);
         firstPeak.push_back(one.firstPeak);
         jumpPeak.push_back(one.jumpPeak);
         scrolled = scrolled && one.scrolled;
     }
-    return {median(first), median(firstPeak), median(jump), median(jumpPeak), scrolled};
+    return {median(first), median(firstPeak), median(jumps), median(jumpPeak), scrolled};
 }
 
 double readMilliseconds(const QString& path, int runs)
@@ -206,43 +216,53 @@ struct Row {
     bool withTextEdit = false;
 };
 
+double megabytesAbove(long long peak, const Launch& empty) { return (peak - empty.firstPeak) / kMB; }
+
 void printRows(const std::vector<Row>& rows, const Launch& empty)
 {
-    std::printf("\nlaunch to first screen, fresh process, file in the page cache (medians; ms, MB above the "
-                "empty viewer)\n");
-    std::printf("  %8s %8s %10s %22s %10s %10s %14s %10s %12s\n", "file MB", "read", "viewer", "target (k x empty + read)",
-                "/(empty+read)", "peak MB", "peak/file", "Ctrl+End", "QTextEdit");
+    std::printf("\nlaunch to first screen, fresh processes, file in the page cache (medians; ms; peak memory in MB "
+                "above the viewer on an empty file)\n");
+    std::printf("  %7s %7s %9s %16s %8s %11s %8s %9s %9s %11s\n", "file MB", "read", "viewer", "target", "x(empty", "peak first",
+                "x file", "Ctrl+End", "peak end", "QTextEdit");
+    std::printf("  %7s %7s %9s %16s %8s %11s %8s %9s %9s %11s\n", "", "", "", "(k*empty+read)", "+read)", "", "", "", "x file",
+                "");
     for (const Row& row : rows) {
         const double factor = row.megabytes >= 100 ? 3.0 : 1.3;
         const double target = factor * empty.firstScreen + row.read;
-        const double peak = (row.viewer.jumpPeak - empty.firstPeak) / kMB;
-        std::printf("  %8.1f %8.1f %10.1f %12.1f (k=%.1f) %s %10.2f %10.1f %14.2f %10.1f%s", row.fileMB, row.read,
+        const double firstPeak = megabytesAbove(row.viewer.firstPeak, empty);
+        std::printf("  %7.1f %7.1f %9.1f %7.1f k=%.1f %s %8.2f %11.1f %8.2f %9.1f %9.2f", row.fileMB, row.read,
                     row.viewer.firstScreen, target, factor, row.viewer.firstScreen <= target ? "met " : "MISS",
-                    row.viewer.firstScreen / (empty.firstScreen + row.read), peak, peak / row.fileMB, row.viewer.jump,
-                    row.viewer.scrolled ? "" : " (did not scroll)");
+                    row.viewer.firstScreen / (empty.firstScreen + row.read), firstPeak, firstPeak / row.fileMB,
+                    row.viewer.jump, megabytesAbove(row.viewer.jumpPeak, empty) / row.fileMB);
         if (row.withTextEdit)
-            std::printf(" %12.1f", row.textEdit.firstScreen);
-        std::printf("\n");
+            std::printf(" %11.1f", row.textEdit.firstScreen);
+        std::printf("%s\n", row.viewer.scrolled ? "" : "  (Ctrl+End did not scroll)");
     }
-    std::printf("\nQTextEdit viewer against ours\n");
-    std::printf("  %8s %12s %12s %10s %14s %14s %10s %12s\n", "file MB", "ours ms", "QTextEdit ms", "ratio", "ours peak MB",
-                "QTextEdit MB", "ratio", "its Ctrl+End");
+    std::printf("\nQTextEdit viewer against ours: first screen, peak memory there, Ctrl+End\n");
+    std::printf("  %7s %9s %12s %7s %10s %12s %7s %10s %12s\n", "file MB", "ours ms", "QTextEdit ms", "ratio", "ours MB",
+                "QTextEdit MB", "ratio", "ours ms", "QTextEdit ms");
     for (const Row& row : rows) {
         if (!row.withTextEdit)
             continue;
-        const double ours = (row.viewer.jumpPeak - empty.firstPeak) / kMB;
-        const double theirs = (row.textEdit.jumpPeak - empty.firstPeak) / kMB;
-        std::printf("  %8.1f %12.1f %12.1f %9.1fx %14.1f %14.1f %9.1fx %12.1f\n", row.fileMB, row.viewer.firstScreen,
+        const double ours = megabytesAbove(row.viewer.firstPeak, empty);
+        const double theirs = megabytesAbove(row.textEdit.firstPeak, empty);
+        std::printf("  %7.1f %9.1f %12.1f %6.1fx %10.1f %12.1f %6.1fx %10.1f ", row.fileMB, row.viewer.firstScreen,
                     row.textEdit.firstScreen, row.textEdit.firstScreen / row.viewer.firstScreen, ours, theirs,
-                    theirs / ours, row.textEdit.jump);
+                    theirs / ours, row.viewer.jump);
+        if (row.textEdit.jump >= 0)
+            std::printf("%12.1f\n", row.textEdit.jump);
+        else
+            std::printf("%12s\n", "not run");
     }
     std::printf("\nscaling: what each size adds to the empty start\n");
-    std::printf("  %8s %14s %12s %16s %14s\n", "file MB", "added ms", "ms per MB", "added peak MB", "peak per MB");
+    std::printf("  %7s %10s %10s %14s %12s %14s %12s\n", "file MB", "added ms", "ms per MB", "peak first MB", "per MB",
+                "peak end MB", "per MB");
     for (const Row& row : rows) {
         const double added = row.viewer.firstScreen - empty.firstScreen;
-        const double peak = (row.viewer.jumpPeak - empty.firstPeak) / kMB;
-        std::printf("  %8.1f %14.1f %12.3f %16.1f %14.3f\n", row.fileMB, added, added / row.fileMB, peak,
-                    peak / row.fileMB);
+        const double first = megabytesAbove(row.viewer.firstPeak, empty);
+        const double end = megabytesAbove(row.viewer.jumpPeak, empty);
+        std::printf("  %7.1f %10.1f %10.3f %14.1f %12.3f %14.1f %12.3f\n", row.fileMB, added, added / row.fileMB, first,
+                    first / row.fileMB, end, end / row.fileMB);
     }
 }
 
@@ -266,8 +286,8 @@ int main(int argc, char** argv)
 
     const QString emptyFile = dir.filePath("empty.txt");
     QFile(emptyFile).open(QIODevice::WriteOnly);
-    launch("viewer", emptyFile, config);   // the settings database made once, as on any later start
-    const Launch empty = launches("viewer", emptyFile, config, runs);
+    launch("viewer", emptyFile, config, false);   // the settings database made once, as on any later start
+    const Launch empty = launches("viewer", emptyFile, config, runs, false);
     std::printf("empty file: first screen %.1f ms, peak %.1f MB (median of %d fresh processes)\n", empty.firstScreen,
                 empty.firstPeak / kMB, runs);
 
@@ -282,10 +302,10 @@ int main(int argc, char** argv)
         // The largest is run once, and without QTextEdit, whose copy of it would not fit.
         const int times = megabytes >= 1000 ? 1 : runs;
         row.read = readMilliseconds(path, times);
-        row.viewer = launches("viewer", path, config, times);
+        row.viewer = launches("viewer", path, config, times, true);
         row.withTextEdit = megabytes < 1000;
         if (row.withTextEdit)
-            row.textEdit = launches("textedit", path, config, times);
+            row.textEdit = launches("textedit", path, config, times, megabytes <= kLargestTextEditJumpMegabytes);
         std::printf("  %d MB done\n", megabytes);
         std::fflush(stdout);
         rows.push_back(row);
