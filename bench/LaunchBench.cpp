@@ -10,12 +10,9 @@
 #include "common/Inputs.h"
 #include "common/Measure.h"
 #include "common/QtPeer.h"
-#include "platform/app/TApplication.h"
 #include "platform/richtext/TWPRichText.h"
-#include "support/StartupSettings.h"
-#include "viewer/TTextRep.h"
-#include "viewer/TformSearch.h"
 #include "viewer/TformView.h"
+#include "viewer/ViewerRun.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -91,22 +89,14 @@ void measureScreens(QAbstractScrollArea& view, AfterPaint& painted)
     });
 }
 
-// The viewer as its main builds it, its file named on the command line.
-int runViewer(int argc, char** argv)
+// The viewer as its main runs it, its file named on the command line.
+int runMeasuredViewer(int argc, char** argv)
 {
-    platform::QtApplication qtApplication(argc, argv);
-    StartupDateSettings();
-    RegisterGridButton();
-    platform::TApplication::instance().SetTitle("Corvanta File Viewer");
-    TformView mainWindow;
-    formSearch = new TformSearch;
-    TTextRep textRep;
-    TextRep = &textRep;
-    AfterPaint painted(mainWindow.MainwpText->viewport());
-    measureScreens(*mainWindow.MainwpText, painted);
-    mainWindow.show();
-    mainWindow.activateWindow();
-    return qtApplication.exec();
+    std::unique_ptr<AfterPaint> painted;
+    return runViewer(argc, argv, [&](TformView& mainWindow) {
+        painted = std::make_unique<AfterPaint>(mainWindow.MainwpText->viewport());
+        measureScreens(*mainWindow.MainwpText, *painted);
+    });
 }
 
 // A main window around a read-only QTextEdit that shows the file named on the command line.
@@ -272,7 +262,7 @@ int main(int argc, char** argv)
 {
     const QByteArray role = qgetenv(kRoleVariable);
     if (role == "viewer")
-        return runViewer(argc, argv);
+        return runMeasuredViewer(argc, argv);
     if (role == "textedit")
         return runTextEdit(argc, argv);
 

@@ -50,8 +50,9 @@ void TextDocument::adoptText(std::string&& utf8)
     resetParagraphs(0);
     paragraphs_.clear();
     text_ = std::move(utf8);
-    if (text_.size() > kCapacity)
-        text_.resize(characterStartAtOrBefore(text_, kCapacity));
+    // Every paragraph but the last ends in at least one byte, so its end fits in the bytes cut.
+    if (text_.size() >= kCapacity)
+        text_.resize(characterStartAtOrBefore(text_, kCapacity - 1));
     unusedText_ = text_.size();
 }
 
