@@ -3,6 +3,7 @@
 #include "platform/richtext/document/CharAttributes.h"
 #include "platform/richtext/document/TextDocument.h"
 #include "platform/richtext/layout/ParagraphLayout.h"
+#include "platform/richtext/layout/TableRowLayout.h"
 
 #include <QString>
 #include <functional>
@@ -40,6 +41,8 @@ struct FormattedLine {
     int above = 0;    // twips of the paragraph's space before, on its first line
     int below = 0;    // twips of the paragraph's space after, on its last line
     int page = 0;     // 0-based page the line is printed on
+    int64_t rowTop = 0;      // the band of the table row the line is in, as top
+    int64_t rowHeight = 0;   // and height; 0 outside tables
 };
 
 // How the caret moves for a key.
@@ -94,6 +97,8 @@ public:
     // x of each character boundary of a line: size length+1, twips from the text's left edge
     std::vector<int> characterEdges(int lineIndex);
     LinePlacement placement(int lineIndex);   // the edges and the tabs drawn with a leader
+    // The cells of the table row a line is in, tops from the top of the whole text.
+    std::vector<CellBox> rowCells(int lineIndex);
 
     // --- positions: every character and every paragraph end counts one
     int textLength() const;                     // the last caret position
@@ -101,6 +106,8 @@ public:
     std::pair<int, int> paragraphOf(int position) const; // paragraph, offset
     int lineOfPosition(int position);
     int positionAt(int lineIndex, int xTwips);  // the nearest character boundary on that line
+    // The position nearest a point of the text; in a table row, in the cell under x.
+    int positionAtPoint(int xTwips, int64_t yTwips);
 
     // --- caret and selection
     int caretPosition() const;
