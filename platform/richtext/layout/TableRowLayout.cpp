@@ -70,6 +70,13 @@ int64_t TableRowLayout::advance(int paragraph, std::span<const LineBreak> lines)
             waiting_.erase(found);
     }
     row.height = layOutRow(row, first, last, cellOf(first)->depth, 0);
+    for (int p = first; p <= last; ++p) {
+        int64_t top = row.tops[static_cast<size_t>(p - first)];
+        for (int height : row.lineHeights[static_cast<size_t>(p - first)]) {
+            row.lines.emplace_back(top, height);
+            top += height;
+        }
+    }
     row.keep = cellOf(last)->keepRow;
     const int64_t height = row.height;
     rows_[first] = std::move(row);
@@ -135,41 +142,30 @@ std::vector<CellBox> TableRowLayout::cells(int paragraph) const
     return row ? row->cells : std::vector<CellBox>{};
 }
 
-int TableRowLayout::place(int paragraph, int lineInParagraph, int& page, int64_t& used, int pageHeight) const
+// Kept for the state the row starts from, which holds while the text above it stays.
+const TableRowLayout::Pages& TableRowLayout::paginate(const Row& row, int page, int64_t used, int pageHeight) const
 {
-    const Row* row = rowOf(paragraph);
-    if (!row)
-        return page;
-    struct Line {
-        int64_t top;
-        int height;
-    };
-    std::vector<Line> lines;
-    int64_t target = 0;
-    for (int p = row->first; p <= row->last; ++p) {
-        int64_t top = row->tops[static_cast<size_t>(p - row->first)];
-        const std::vector<int>& heights = row->lineHeights[static_cast<size_t>(p - row->first)];
-        for (size_t k = 0; k < heights.size(); ++k) {
-            if (p == paragraph && static_cast<int>(k) == lineInParagraph)
-                target = top;
-            lines.push_back(Line{top, heights[k]});
-            top += heights[k];
-        }
-    }
-    if (row->keep && row->height <= pageHeight && used > 0 && used + row->height > pageHeight) {
+    Pages& pages = row.pages;
+    if (pages.startPage == page && pages.startUsed == used && pages.pageHeight == pageHeight)
+        return pages;
+    pages = Pages{};
+    pages.startPage = page;
+    pages.startUsed = used;
+    pages.pageHeight = pageHeight;
+    if (row.keep && row.height <= pageHeight && used > 0 && used + row.height > pageHeight) {
         ++page;
         used = 0;
     }
     constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
-    // The smallest top from `segment` on (or after it) of the lines that do not fit in what is left of the page.
+    // The smallest top from `segment` on (or after it) of the lines that do not fit in what
+    // is left of the page.
     auto split = [&](int64_t segment, bool after) {
         int64_t at = kNone;
-        for (const Line& line : lines)
-            if ((after ? line.top > segment : line.top >= segment) && line.top - segment + line.height > pageHeight - used)
-                at = std::min(at, line.top);
+        for (const auto& [top, height] : row.lines)
+            if ((after ? top > segment : top >= segment) && top - segment + height > pageHeight - used)
+                at = std::min(at, top);
         return at;
     };
-    int shown = -1;
     int64_t segment = 0;
     for (;;) {
         int64_t at = split(segment, false);
@@ -183,14 +179,32 @@ int TableRowLayout::place(int paragraph, int lineInParagraph, int& page, int64_t
             at = split(segment, true);
         if (at == kNone)
             break;
-        if (shown < 0 && target >= segment && target < at)
-            shown = page;
+        if (pages.splits.empty())
+            pages.firstPage = page;
+        pages.splits.push_back(at);
         ++page;
         used = 0;
         segment = at;
     }
-    used += row->height - segment;
-    return shown < 0 ? page : shown;
+    if (pages.splits.empty())
+        pages.firstPage = page;
+    pages.endUsed = used + row.height - segment;
+    return pages;
+}
+
+int TableRowLayout::place(int paragraph, int lineInParagraph, int& page, int64_t& used, int pageHeight) const
+{
+    const Row* row = rowOf(paragraph);
+    if (!row)
+        return page;
+    const Pages& pages = paginate(*row, page, used, pageHeight);
+    const size_t index = static_cast<size_t>(paragraph - row->first);
+    const std::vector<int>& heights = row->lineHeights[index];
+    const auto before = std::clamp<ptrdiff_t>(lineInParagraph, 0, static_cast<ptrdiff_t>(heights.size()));
+    const int64_t top = row->tops[index] + std::accumulate(heights.begin(), heights.begin() + before, int64_t{0});
+    page = pages.firstPage + static_cast<int>(pages.splits.size());
+    used = pages.endUsed;
+    return pages.firstPage + static_cast<int>(std::upper_bound(pages.splits.begin(), pages.splits.end(), top) - pages.splits.begin());
 }
 
 } // namespace platform::richtext

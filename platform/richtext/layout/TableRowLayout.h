@@ -55,20 +55,33 @@ public:
     int place(int paragraph, int lineInParagraph, int& page, int64_t& used, int pageHeight) const;
 
 private:
+    // A row's pages from one state at its start: where it is split, and what it leaves used.
+    struct Pages {
+        int startPage = -1;
+        int64_t startUsed = 0;
+        int pageHeight = 0;
+        int firstPage = 0;              // a kept row or a first line that does not fit moves on
+        std::vector<int64_t> splits;    // tops within the row that start the next page
+        int64_t endUsed = 0;
+    };
+
     struct Row {
         int first = 0;
         int last = 0;
         int64_t height = 0;
         std::vector<int64_t> tops;                // per paragraph of the row
         std::vector<std::vector<int>> lineHeights;   // per paragraph of the row
+        std::vector<std::pair<int64_t, int>> lines;   // top within the row and height of every line
         std::vector<CellBox> cells;
         bool keep = false;
+        mutable Pages pages;
     };
 
     const Row* rowOf(int paragraph) const;
     bool endsOuterRow(int paragraph) const;
     int64_t layOutRow(Row& row, int first, int last, int depth, int64_t top);
     int64_t paragraphHeight(const Row& row, int paragraph) const;
+    const Pages& paginate(const Row& row, int page, int64_t used, int pageHeight) const;
 
     const TextDocument& document_;
     std::map<int, Row> rows_;   // by first paragraph
