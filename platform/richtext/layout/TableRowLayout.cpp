@@ -56,9 +56,9 @@ int64_t TableRowLayout::advance(int paragraph, std::span<const LineBreak> lines)
     heights.clear();
     for (const LineBreak& line : lines)
         heights.push_back(line.height);
-    const auto [first, last] = rowAround(paragraph);
-    if (paragraph != last)
+    if (!endsRow(paragraph))
         return 0;
+    const auto [first, last] = rowAround(paragraph);
     Row row;
     row.first = first;
     row.last = last;

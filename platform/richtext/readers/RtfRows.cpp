@@ -221,20 +221,17 @@ std::optional<QRgb> RtfRows::shadingOf(const CellDefinition& cell) const
 
 // A cell's own border wins; else the row's outer border on the row's outer sides and its
 // inside border between cells and rows.
-TableCell RtfRows::cellFor(const RowDefinition& row, int index, int cellCount) const
+// A cell starts where the one before it ends; one without a \cellx of its own is as wide as
+// the one before it. Edges stay within twice the widest page, however many cells a row has.
+TableCell RtfRows::cellFor(const RowDefinition& row, int index, int cellCount, const TableCell* before) const
 {
     TableCell cell;
     const auto count = static_cast<int>(row.cells.size());
-    int left = row.left;
-    int right = left + kDefaultCellWidth;
-    for (int k = 0; k <= index; ++k) {
-        const int width = right - left;
-        left = k == 0 ? row.left : right;
-        right = k < count ? row.cells[static_cast<size_t>(k)].right : left + width;
-        right = std::max(right, left + kNarrowestCell);
-    }
+    const int left = before ? std::min(before->right, kLargestTwips) : row.left;
+    const int width = before ? before->right - before->left : kDefaultCellWidth;
+    const int right = index < count ? row.cells[static_cast<size_t>(index)].right : left + width;
     cell.left = left;
-    cell.right = right;
+    cell.right = std::clamp(right, left + kNarrowestCell, kLargestTwips + kDefaultCellWidth);
     cell.padding = std::min(row.gap, (right - left) / 4);
     const CellDefinition own = index < count ? row.cells[static_cast<size_t>(index)] : CellDefinition{};
     auto either = [](const CellBorder& first, const CellBorder& second) { return first.width > 0 ? first : second; };
@@ -273,7 +270,7 @@ bool RtfRows::rowEnded(int depth, TextDocument& document)
     const RowDefinition& row = definition(depth > 1);
     ParagraphFormatPool& formats = document.paragraphFormats();
     int index = 0;
-    TableCell cell = cellFor(row, 0, cellCount);
+    TableCell cell = cellFor(row, 0, cellCount, nullptr);
     for (auto r = first; r != records_.end(); ++r) {
         ParagraphFormat format = formats.at(document.format(r->paragraph));
         if (own(*r)) {
@@ -288,7 +285,7 @@ bool RtfRows::rowEnded(int depth, TextDocument& document)
         }
         document.setFormat(r->paragraph, formats.intern(format));
         if (own(*r) && r->endsCell)
-            cell = cellFor(row, ++index, cellCount);
+            cell = cellFor(row, ++index, cellCount, &cell);
     }
     if (depth == 1)
         records_.clear();

@@ -57,7 +57,7 @@ private:
         bool rowDone = false;   // its own row has ended; it waits for the outer row
     };
 
-    TableCell cellFor(const RowDefinition& row, int index, int cellCount) const;
+    TableCell cellFor(const RowDefinition& row, int index, int cellCount, const TableCell* before) const;
     std::optional<QRgb> shadingOf(const CellDefinition& cell) const;
     RowDefinition& definition(bool nested) { return nested ? nested_ : outer_; }
 

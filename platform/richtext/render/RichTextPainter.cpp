@@ -71,7 +71,8 @@ void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, cons
         const FormattedLine line = engine.line(i);
         if ((line.rowHeight > 0 ? line.rowTop : line.top) >= endTwips)
             break;
-        lines.push_back(i);
+        if (line.top + line.height > firstTwips && line.top < endTwips)
+            lines.push_back(i);
     }
     paintShown(painter, engine, frame, lines, palette, true);
 }

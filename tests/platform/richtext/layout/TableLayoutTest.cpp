@@ -1,5 +1,6 @@
 #include "RtfLayoutFixture.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -159,6 +160,37 @@ TEST_F(TableLayout, RowTallerThanAPageSplitsEvenWhenKept)
         pages.push_back(line.page);
     EXPECT_EQ(pages, (std::vector<int>{0, 0, 0, 1, 1, 1, 2}));
     EXPECT_EQ(linesOf(2).at(0).page, 2);
+}
+
+// Rows that no writer makes still lay out, each line within the bounds a row may have.
+TEST_F(TableLayout, OddRowsLayOutWithinBounds)
+{
+    std::string manyCells = "{\\rtf1 \\trowd\\cellx100\\pard\\intbl ";
+    for (int i = 0; i < 3000; ++i)
+        manyCells += "c\\cell ";
+    manyCells += "\\row end}";
+    const std::vector<std::string> cases = {
+        manyCells,
+        "{\\rtf1 \\trowd\\cellx5000\\cellx100\\cellx-400\\pard\\intbl a\\cell b\\cell c\\cell\\row}",
+        "{\\rtf1 \\pard\\intbl\\itap1000 deep\\nestcell\\nestrow\\row\\cell\\row}",
+        "{\\rtf1 \\pard\\intbl\\itap3 x\\nestcell\\nestrow\\pard\\intbl y\\cell\\row}",
+        "{\\rtf1 \\row\\nestrow\\cell\\nestcell\\row end}",
+        "{\\rtf1 \\trowd\\trleft-99999\\trgaph99999\\cellx99999\\pard\\intbl wide\\cell\\row}",
+    };
+    for (const std::string& rtf : cases) {
+        load(rtf);
+        ASSERT_GT(engine.lineCount(), 0) << rtf.substr(0, 80);
+        EXPECT_GT(engine.textHeight(), 0);
+        for (int i = 0; i < engine.lineCount(); ++i) {
+            const FormattedLine line = engine.line(i);
+            EXPECT_GE(line.top, 0);
+            EXPECT_LT(std::abs(line.x), 1 << 22) << rtf.substr(0, 80);
+            EXPECT_LE(line.top + line.height, engine.textHeight());
+        }
+        EXPECT_GE(engine.numberOfPages(), 1);
+        engine.selectAll();
+        EXPECT_FALSE(engine.selectedText().isEmpty());
+    }
 }
 
 } // namespace
