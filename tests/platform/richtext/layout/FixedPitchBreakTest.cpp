@@ -41,6 +41,12 @@ ParagraphFormat randomFormat(std::mt19937& random, int advance)
     format.firstIndent = std::uniform_int_distribution(-1, 4)(random) * advance / 2;
     format.rightIndent = std::uniform_int_distribution(0, 2)(random) * 100;
     format.spaceBefore = std::uniform_int_distribution(0, 1)(random) * 120;
+    if (std::uniform_int_distribution(0, 3)(random) == 0) {
+        format.cell.depth = 1;
+        format.cell.left = std::uniform_int_distribution(0, 3000)(random);
+        format.cell.right = format.cell.left + std::uniform_int_distribution(0, 40)(random) * advance;
+        format.cell.padding = std::uniform_int_distribution(0, 1)(random) * 108;
+    }
     return format;
 }
 
