@@ -35,7 +35,7 @@ namespace {
 constexpr double kMB = 1024.0 * 1024.0;
 constexpr const char* kRoleVariable = "LAUNCH_BENCH_AS";
 constexpr const char* kJumpVariable = "LAUNCH_BENCH_JUMP";
-// QTextEdit takes minutes to reach the end of larger files.
+// QTextEdit takes minutes to reach the end of larger files, and to open the largest.
 constexpr int kLargestTextEditJumpMegabytes = 10;
 
 long long monotonicNanoseconds()
@@ -289,7 +289,7 @@ int main(int argc, char** argv)
         row.megabytes = megabytes;
         const QString path = writeRealisticText(dir, megabytes);
         row.fileMB = QFileInfo(path).size() / kMB;
-        // The largest is run once, and without QTextEdit, whose copy of it would not fit.
+        // The largest is run once.
         const int times = megabytes >= 1000 ? 1 : runs;
         row.read = readMilliseconds(path, times);
         row.viewer = launches("viewer", path, config, times, true);
