@@ -52,22 +52,66 @@ void LayoutIndex::refresh()
 {
     const DocumentChanges& changes = document_.changes();
     if (stale_ || changes.all) {
-        rebuild();
+        reset();
         return;
     }
-    if (!changes.paragraphs.empty()) {
-        const LayoutContext current = context();
-        for (int paragraph : changes.paragraphs) {
-            layOut(paragraph, current);
-            staleBlocks_.push_back(paragraph / kBlock);
-        }
-        document_.forgetChanges();
+    if (changes.paragraphs.empty())
+        return;
+    std::vector<int> blocks;
+    for (int paragraph : changes.paragraphs)
+        blocks.push_back(paragraph / kBlock);
+    document_.forgetChanges();
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    for (int block : blocks) {
+        if (block < laidOut_)
+            layOutAgain(block);
+        else
+            blockTotals_[static_cast<size_t>(block)] = estimateBlock(block);
     }
-    if (!staleBlocks_.empty())
-        renewSums();
+    chainStartsFrom(blocks.front());
+    pagesKnown_ = std::min(pagesKnown_, blocks.front() + 1);
 }
 
-void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
+// Nothing is laid out yet: every block starts as an estimate.
+void LayoutIndex::reset()
+{
+    const int blocks = blockCount();
+    entries_.assign(static_cast<size_t>(document_.paragraphCount()), Entry{});
+    std::vector<LineBreak>().swap(lines_);
+    widest_ = 0;
+    laidOut_ = 0;
+    blockTotals_.resize(static_cast<size_t>(blocks));
+    for (int block = 0; block < blocks; ++block)
+        blockTotals_[static_cast<size_t>(block)] = estimateBlock(block);
+    blockStarts_.assign(static_cast<size_t>(blocks) + 1, Sums{});
+    chainStartsFrom(0);
+    pageStarts_.assign(static_cast<size_t>(blocks) + 1, PageState{});
+    pagesKnown_ = 1;
+    document_.forgetChanges();
+    stale_ = false;
+}
+
+// Lines from the characters at an average advance of the block's first font; exact
+// characters, so positions never need a block laid out.
+LayoutIndex::Sums LayoutIndex::estimateBlock(int block)
+{
+    const int first = blockFirst(block);
+    const FontMeasure& font = fonts_(document_.runs(first).front().attr);
+    const int64_t advance = std::max(1, font.uniformAdvance > 0 ? font.uniformAdvance : font.advance['n']);
+    const int64_t perLine = std::max<int64_t>(1, wrapWidth_ / advance);
+    Sums totals;
+    const int end = blockEnd(block);
+    for (int p = first; p < end; ++p) {
+        const int64_t length = document_.length(p);
+        totals.characters += length + 1;
+        totals.lines += wrapWidth_ > 0 ? std::max<int64_t>(1, (length + perLine - 1) / perLine) : 1;
+    }
+    totals.height = totals.lines * font.lineHeight;
+    return totals;
+}
+
+void LayoutIndex::layOut(int paragraph, const LayoutContext& context, std::vector<LineBreak>& stored)
 {
     Entry& entry = entries_[static_cast<size_t>(paragraph)];
     entry.newPage = paragraph > 0 && document_.newPageBefore(paragraph);
@@ -76,8 +120,6 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
         entry.lines = 1;
         entry.height = only.height;
         widest_ = std::max(widest_, only.width);
-        if (!wrapped_.empty())
-            wrapped_.erase(paragraph);
         return;
     }
     breakParagraph(context, paragraph, scratch_);
@@ -89,56 +131,69 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
     }
     // A paragraph of one line is broken again when asked for, as cheaply as it was here.
     if (scratch_.size() > 1)
-        wrapped_[paragraph] = scratch_;
-    else if (!wrapped_.empty())
-        wrapped_.erase(paragraph);
+        stored.insert(stored.end(), scratch_.begin(), scratch_.end());
 }
 
-void LayoutIndex::rebuild()
+LayoutIndex::Sums LayoutIndex::layOutBlock(int block, std::vector<LineBreak>& stored)
 {
-    const int count = document_.paragraphCount();
-    const int blocks = blockCount();
-    entries_.assign(static_cast<size_t>(count), Entry{});
-    wrapped_.clear();
-    widest_ = 0;
     const LayoutContext current = context();
-    for (int p = 0; p < count; ++p)
-        layOut(p, current);
-    blockTotals_.resize(static_cast<size_t>(blocks));
-    for (int block = 0; block < blocks; ++block)
-        blockTotals_[static_cast<size_t>(block)] = blockSums(block);
-    blockStarts_.assign(static_cast<size_t>(blocks) + 1, Sums{});
-    chainStartsFrom(0);
-    pageStarts_.assign(static_cast<size_t>(blocks) + 1, PageState{});
-    document_.forgetChanges();
-    staleBlocks_.clear();
-    pagesKnown_ = 1;
-    stale_ = false;
-}
-
-void LayoutIndex::renewSums()
-{
-    std::sort(staleBlocks_.begin(), staleBlocks_.end());
-    staleBlocks_.erase(std::unique(staleBlocks_.begin(), staleBlocks_.end()), staleBlocks_.end());
-    for (int block : staleBlocks_)
-        blockTotals_[static_cast<size_t>(block)] = blockSums(block);
-    const int first = staleBlocks_.front();
-    chainStartsFrom(first);
-    pagesKnown_ = std::min(pagesKnown_, first + 1);
-    staleBlocks_.clear();
-}
-
-LayoutIndex::Sums LayoutIndex::blockSums(int block) const
-{
+    const size_t before = stored.size();
     Sums totals;
     const int end = blockEnd(block);
     for (int p = blockFirst(block); p < end; ++p) {
+        layOut(p, current, stored);
         const Entry& entry = entries_[static_cast<size_t>(p)];
         totals.characters += document_.length(p) + 1;
         totals.lines += entry.lines;
-        totals.height += entry.height;
+        totals.height += advanceOf(p);
     }
+    totals.stored = static_cast<int64_t>(stored.size() - before);
     return totals;
+}
+
+// A block laid out before and touched since: its lines replace its old ones in place.
+void LayoutIndex::layOutAgain(int block)
+{
+    blockLines_.clear();
+    const Sums totals = layOutBlock(block, blockLines_);
+    const auto from = lines_.begin() + blockStarts_[static_cast<size_t>(block)].stored;
+    const auto old = blockTotals_[static_cast<size_t>(block)].stored;
+    const auto common = std::min<int64_t>(old, totals.stored);
+    std::copy_n(blockLines_.begin(), common, from);
+    if (totals.stored < old)
+        lines_.erase(from + common, from + old);
+    else
+        lines_.insert(from + common, blockLines_.begin() + common, blockLines_.end());
+    blockTotals_[static_cast<size_t>(block)] = totals;
+    // Later blocks' lines moved with the tail of the array.
+    chainStartsFrom(block);
+}
+
+// Lays out every block up to `block`, from the first one not laid out yet.
+void LayoutIndex::layOutTo(int block)
+{
+    const int from = laidOut_;
+    block = std::min(block, blockCount() - 1);
+    for (; laidOut_ <= block; ++laidOut_)
+        blockTotals_[static_cast<size_t>(laidOut_)] = layOutBlock(laidOut_, lines_);
+    if (laidOut_ > from)
+        chainStartsFrom(from);
+}
+
+bool LayoutIndex::layOutMore(int64_t characters)
+{
+    refresh();
+    if (laidOut_ == blockCount())
+        return false;
+    const int64_t target = blockStarts_[static_cast<size_t>(laidOut_)].characters + std::max<int64_t>(1, characters);
+    layOutTo(std::max(laidOut_, blockContaining(&Sums::characters, target - 1)));
+    return laidOut_ < blockCount();
+}
+
+bool LayoutIndex::complete()
+{
+    refresh();
+    return laidOut_ == blockCount();
 }
 
 // The running totals at each block start, from `block` on, after its totals changed.
@@ -147,7 +202,8 @@ void LayoutIndex::chainStartsFrom(int block)
     for (size_t b = static_cast<size_t>(block); b < blockTotals_.size(); ++b) {
         const Sums& at = blockStarts_[b];
         const Sums& add = blockTotals_[b];
-        blockStarts_[b + 1] = Sums{at.characters + add.characters, at.lines + add.lines, at.height + add.height};
+        blockStarts_[b + 1] = Sums{at.characters + add.characters, at.lines + add.lines, at.height + add.height,
+                                   at.stored + add.stored};
     }
 }
 
@@ -159,6 +215,44 @@ int LayoutIndex::blockContaining(int64_t Sums::*field, int64_t value) const
     return std::clamp(block, 0, static_cast<int>(blockTotals_.size()) - 1);
 }
 
+// Estimates past the blocks laid out may place `value` too early or too late, so blocks are
+// laid out until the true totals pass it.
+int LayoutIndex::layOutPast(int64_t Sums::*field, int64_t value)
+{
+    while (laidOut_ < blockCount() && value >= blockStarts_[static_cast<size_t>(laidOut_)].*field)
+        layOutTo(blockContaining(field, value));
+    return blockContaining(field, value);
+}
+
+int64_t LayoutIndex::advanceOf(int paragraph) const
+{
+    return entries_[static_cast<size_t>(paragraph)].height;
+}
+
+int64_t LayoutIndex::topWithin(int paragraph, int lineInParagraph) const
+{
+    const LineBreak* lines = storedLines(paragraph);
+    int64_t top = 0;
+    for (int i = 0; i < lineInParagraph; ++i)
+        top += lines[i].height;
+    return top;
+}
+
+// The lines kept for a paragraph that wraps, or null; its block is laid out.
+const LineBreak* LayoutIndex::storedLines(int paragraph) const
+{
+    if (entries_[static_cast<size_t>(paragraph)].lines <= 1)
+        return nullptr;
+    const int block = paragraph / kBlock;
+    int64_t index = blockStarts_[static_cast<size_t>(block)].stored;
+    for (int p = blockFirst(block); p < paragraph; ++p) {
+        const uint32_t lines = entries_[static_cast<size_t>(p)].lines;
+        if (lines > 1)
+            index += lines;
+    }
+    return lines_.data() + index;
+}
+
 int LayoutIndex::characterCount()
 {
     refresh();
@@ -168,10 +262,18 @@ int LayoutIndex::characterCount()
 int LayoutIndex::lineCount()
 {
     refresh();
+    layOutAll();
     return static_cast<int>(blockStarts_.back().lines);
 }
 
 int64_t LayoutIndex::height()
+{
+    refresh();
+    layOutAll();
+    return blockStarts_.back().height;
+}
+
+int64_t LayoutIndex::estimatedHeight()
 {
     refresh();
     return blockStarts_.back().height;
@@ -209,6 +311,7 @@ int LayoutIndex::firstLineOf(int paragraph)
 {
     refresh();
     const int block = paragraph / kBlock;
+    layOutTo(block);
     int64_t line = blockStarts_[static_cast<size_t>(block)].lines;
     for (int p = blockFirst(block); p < paragraph; ++p)
         line += entries_[static_cast<size_t>(p)].lines;
@@ -218,25 +321,27 @@ int LayoutIndex::firstLineOf(int paragraph)
 int LayoutIndex::linesOf(int paragraph)
 {
     refresh();
+    layOutTo(paragraph / kBlock);
     return static_cast<int>(entries_[static_cast<size_t>(paragraph)].lines);
 }
 
 int LayoutIndex::lineOf(int paragraph, int offset)
 {
     const int first = firstLineOf(paragraph);
-    const auto found = wrapped_.find(paragraph);
-    if (found == wrapped_.end())
+    const LineBreak* lines = storedLines(paragraph);
+    if (!lines)
         return first;
-    const auto& lines = found->second;
-    const auto after = std::upper_bound(lines.begin(), lines.end(), offset,
-                                        [](int o, const LineBreak& l) { return o < l.start; });
-    return first + static_cast<int>(after - lines.begin()) - 1;
+    const LineBreak* end = lines + entries_[static_cast<size_t>(paragraph)].lines;
+    const auto after = std::upper_bound(lines, end, offset, [](int o, const LineBreak& l) { return o < l.start; });
+    return first + static_cast<int>(after - lines) - 1;
 }
 
 std::pair<int, int> LayoutIndex::paragraphOfLine(int line)
 {
     refresh();
-    const int64_t clamped = std::clamp<int64_t>(line, 0, blockStarts_.back().lines - 1);
+    layOutPast(&Sums::lines, line);
+    const int64_t laidLines = blockStarts_[static_cast<size_t>(laidOut_)].lines;
+    const int64_t clamped = std::clamp<int64_t>(line, 0, laidLines - 1);
     const int block = blockContaining(&Sums::lines, clamped);
     int64_t first = blockStarts_[static_cast<size_t>(block)].lines;
     int p = blockFirst(block);
@@ -245,12 +350,19 @@ std::pair<int, int> LayoutIndex::paragraphOfLine(int line)
     return {p, static_cast<int>(clamped - first)};
 }
 
+bool LayoutIndex::hasLine(int line)
+{
+    refresh();
+    layOutPast(&Sums::lines, line);
+    return line >= 0 && line < blockStarts_[static_cast<size_t>(laidOut_)].lines;
+}
+
 LineBreak LayoutIndex::lineBreak(int paragraph, int lineInParagraph)
 {
     refresh();
-    const auto found = wrapped_.find(paragraph);
-    if (found != wrapped_.end())
-        return found->second[static_cast<size_t>(lineInParagraph)];
+    layOutTo(paragraph / kBlock);
+    if (const LineBreak* lines = storedLines(paragraph))
+        return lines[lineInParagraph];
     breakParagraph(context(), paragraph, scratch_);
     return scratch_.front();
 }
@@ -261,31 +373,27 @@ int64_t LayoutIndex::lineTop(int line)
     const int block = paragraph / kBlock;
     int64_t top = blockStarts_[static_cast<size_t>(block)].height;
     for (int p = blockFirst(block); p < paragraph; ++p)
-        top += entries_[static_cast<size_t>(p)].height;
-    if (k > 0) {
-        const auto& lines = wrapped_.at(paragraph);
-        for (int i = 0; i < k; ++i)
-            top += lines[static_cast<size_t>(i)].height;
-    }
-    return top;
+        top += advanceOf(p);
+    return top + topWithin(paragraph, k);
 }
 
 int LayoutIndex::lineAtY(int64_t y)
 {
     refresh();
-    const int64_t clamped = std::clamp<int64_t>(y, 0, std::max<int64_t>(0, blockStarts_.back().height - 1));
+    layOutPast(&Sums::height, std::max<int64_t>(0, y));
+    const int64_t laidHeight = blockStarts_[static_cast<size_t>(laidOut_)].height;
+    const int64_t clamped = std::clamp<int64_t>(y, 0, std::max<int64_t>(0, laidHeight - 1));
     const int block = blockContaining(&Sums::height, clamped);
     int64_t top = blockStarts_[static_cast<size_t>(block)].height;
     int64_t line = blockStarts_[static_cast<size_t>(block)].lines;
     int p = blockFirst(block);
-    while (p + 1 < blockEnd(block) && top + entries_[static_cast<size_t>(p)].height <= clamped) {
-        top += entries_[static_cast<size_t>(p)].height;
+    while (p + 1 < blockEnd(block) && top + advanceOf(p) <= clamped) {
+        top += advanceOf(p);
         line += entries_[static_cast<size_t>(p++)].lines;
     }
-    const auto found = wrapped_.find(p);
-    if (found != wrapped_.end()) {
-        const auto& lines = found->second;
-        for (size_t i = 0; i + 1 < lines.size() && top + lines[i].height <= clamped; ++i) {
+    if (const LineBreak* lines = storedLines(p)) {
+        const uint32_t count = entries_[static_cast<size_t>(p)].lines;
+        for (uint32_t i = 0; i + 1 < count && top + lines[i].height <= clamped; ++i) {
             top += lines[i].height;
             ++line;
         }
@@ -304,26 +412,28 @@ void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
     state.y += height;
 }
 
-void LayoutIndex::placeParagraph(PageState& state, int paragraph) const
+// Places the first `lines` lines of a paragraph.
+void LayoutIndex::placeParagraph(PageState& state, int paragraph, int lines) const
 {
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
-    if (entry.lines == 1) {
+    const LineBreak* stored = storedLines(paragraph);
+    if (!stored) {
         place(state, entry.newPage, entry.height);
         return;
     }
-    const auto& lines = wrapped_.at(paragraph);
-    for (size_t i = 0; i < lines.size(); ++i)
-        place(state, i == 0 && entry.newPage, lines[i].height);
+    for (int i = 0; i < lines; ++i)
+        place(state, i == 0 && entry.newPage, stored[i].height);
 }
 
 void LayoutIndex::ensurePagesTo(int block)
 {
+    layOutTo(block - 1);
     for (; pagesKnown_ <= block; ++pagesKnown_) {
         const int from = pagesKnown_ - 1;
         PageState state = pageStarts_[static_cast<size_t>(from)];
         const int end = blockEnd(from);
         for (int p = blockFirst(from); p < end; ++p)
-            placeParagraph(state, p);
+            placeParagraph(state, p, static_cast<int>(entries_[static_cast<size_t>(p)].lines));
         pageStarts_[static_cast<size_t>(pagesKnown_)] = state;
     }
 }
@@ -342,13 +452,8 @@ int LayoutIndex::pageOfLine(int line)
     ensurePagesTo(block);
     PageState state = pageStarts_[static_cast<size_t>(block)];
     for (int p = blockFirst(block); p < paragraph; ++p)
-        placeParagraph(state, p);
-    const Entry& entry = entries_[static_cast<size_t>(paragraph)];
-    const auto found = wrapped_.find(paragraph);
-    for (int i = 0; i <= k; ++i) {
-        const int64_t height = found == wrapped_.end() ? entry.height : found->second[static_cast<size_t>(i)].height;
-        place(state, i == 0 && entry.newPage, height);
-    }
+        placeParagraph(state, p, static_cast<int>(entries_[static_cast<size_t>(p)].lines));
+    placeParagraph(state, paragraph, k + 1);
     return state.page;
 }
 
