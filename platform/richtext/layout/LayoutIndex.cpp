@@ -180,14 +180,13 @@ void LayoutIndex::layOutTo(int block)
         chainStartsFrom(from);
 }
 
-bool LayoutIndex::layOutMore(int64_t characters)
+void LayoutIndex::layOutMore(int64_t characters)
 {
     refresh();
     if (laidOut_ == blockCount())
-        return false;
+        return;
     const int64_t target = blockStarts_[static_cast<size_t>(laidOut_)].characters + std::max<int64_t>(1, characters);
     layOutTo(std::max(laidOut_, blockContaining(&Sums::characters, target - 1)));
-    return laidOut_ < blockCount();
 }
 
 bool LayoutIndex::complete()

@@ -30,8 +30,8 @@ public:
 
     LayoutContext context() { return LayoutContext{document_, fonts_, wrapWidth_, tabWidth_}; }
 
-    // Lays out the next blocks, about `characters` of text; false once everything is laid out.
-    bool layOutMore(int64_t characters);
+    // Lays out the next blocks, about `characters` of text.
+    void layOutMore(int64_t characters);
     bool complete();
 
     // Totals over the whole text.

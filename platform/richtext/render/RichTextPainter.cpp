@@ -59,12 +59,9 @@ QRectF lineBand(const ScreenFrame& frame, const FormattedLine& line, double left
 void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                                  const QRect& area, const QPalette& palette)
 {
-    const int count = engine.lineCount();
-    if (count == 0)
-        return;
     const double firstTwips = (area.top() - frame.origin.y()) * frame.twipsPerPixel;
     const double endTwips = (area.bottom() + 1 - frame.origin.y()) * frame.twipsPerPixel;
-    for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); i < count; ++i) {
+    for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); engine.hasLine(i); ++i) {
         if (engine.line(i).top >= endTwips)
             break;
         paintLine(painter, engine, frame, i, palette, true);
