@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 namespace platform::richtext {
+
+// What laying out some blocks writes besides their entries and totals.
+struct LayoutIndex::Pass {
+    std::vector<LineBreak>& stored;   // the lines of paragraphs that wrap, appended
+    std::vector<LineBreak> scratch{};
+    int widest = 0;
+};
 
 LayoutIndex::LayoutIndex(TextDocument& document, FontTable& fonts) : document_(document), fonts_(fonts) {}
 
@@ -111,7 +119,7 @@ LayoutIndex::Sums LayoutIndex::estimateBlock(int block)
     return totals;
 }
 
-void LayoutIndex::layOut(int paragraph, const LayoutContext& context, std::vector<LineBreak>& stored)
+void LayoutIndex::layOut(int paragraph, const LayoutContext& context, Pass& pass)
 {
     Entry& entry = entries_[static_cast<size_t>(paragraph)];
     entry.newPage = paragraph > 0 && document_.newPageBefore(paragraph);
@@ -119,51 +127,54 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context, std::vecto
     if (singleLine(context, paragraph, only)) {
         entry.lines = 1;
         entry.height = only.height;
-        widest_ = std::max(widest_, only.width);
+        pass.widest = std::max(pass.widest, only.width);
         return;
     }
-    breakParagraph(context, paragraph, scratch_);
-    entry.lines = static_cast<uint32_t>(scratch_.size());
+    std::vector<LineBreak>& lines = pass.scratch;
+    breakParagraph(context, paragraph, lines);
+    entry.lines = static_cast<uint32_t>(lines.size());
     entry.height = 0;
-    for (const LineBreak& line : scratch_) {
+    for (const LineBreak& line : lines) {
         entry.height += line.height;
-        widest_ = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, widest_, INT_MAX));
+        pass.widest = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, pass.widest, INT_MAX));
     }
     // A paragraph of one line is broken again when asked for, as cheaply as it was here.
-    if (scratch_.size() > 1)
-        stored.insert(stored.end(), scratch_.begin(), scratch_.end());
+    if (lines.size() > 1)
+        pass.stored.insert(pass.stored.end(), lines.begin(), lines.end());
 }
 
-LayoutIndex::Sums LayoutIndex::layOutBlock(int block, std::vector<LineBreak>& stored)
+LayoutIndex::Sums LayoutIndex::layOutBlock(int block, Pass& pass)
 {
     const LayoutContext current = context();
-    const size_t before = stored.size();
+    const size_t before = pass.stored.size();
     Sums totals;
     const int end = blockEnd(block);
     for (int p = blockFirst(block); p < end; ++p) {
-        layOut(p, current, stored);
+        layOut(p, current, pass);
         const Entry& entry = entries_[static_cast<size_t>(p)];
         totals.characters += document_.length(p) + 1;
         totals.lines += entry.lines;
         totals.height += advanceOf(p);
     }
-    totals.stored = static_cast<int64_t>(stored.size() - before);
+    totals.stored = static_cast<int64_t>(pass.stored.size() - before);
     return totals;
 }
 
 // A block laid out before and touched since: its lines replace its old ones in place.
 void LayoutIndex::layOutAgain(int block)
 {
-    blockLines_.clear();
-    const Sums totals = layOutBlock(block, blockLines_);
+    std::vector<LineBreak> blockLines;
+    Pass pass{blockLines};
+    const Sums totals = layOutBlock(block, pass);
+    widest_ = std::max(widest_, pass.widest);
     const auto from = lines_.begin() + blockStarts_[static_cast<size_t>(block)].stored;
     const auto old = blockTotals_[static_cast<size_t>(block)].stored;
     const auto common = std::min<int64_t>(old, totals.stored);
-    std::copy_n(blockLines_.begin(), common, from);
+    std::copy_n(blockLines.begin(), common, from);
     if (totals.stored < old)
         lines_.erase(from + common, from + old);
     else
-        lines_.insert(from + common, blockLines_.begin() + common, blockLines_.end());
+        lines_.insert(from + common, blockLines.begin() + common, blockLines.end());
     blockTotals_[static_cast<size_t>(block)] = totals;
     // Later blocks' lines moved with the tail of the array.
     chainStartsFrom(block);
@@ -173,11 +184,62 @@ void LayoutIndex::layOutAgain(int block)
 void LayoutIndex::layOutTo(int block)
 {
     const int from = laidOut_;
-    block = std::min(block, blockCount() - 1);
-    for (; laidOut_ <= block; ++laidOut_)
-        blockTotals_[static_cast<size_t>(laidOut_)] = layOutBlock(laidOut_, lines_);
-    if (laidOut_ > from)
-        chainStartsFrom(from);
+    const int end = std::min(block, blockCount() - 1) + 1;
+    if (end <= from)
+        return;
+    if (end - from >= kParallelBlocks && singleByte(from, end)) {
+        layOutInParallel(from, end);
+    } else {
+        Pass pass{lines_};
+        for (int b = from; b < end; ++b)
+            blockTotals_[static_cast<size_t>(b)] = layOutBlock(b, pass);
+        widest_ = std::max(widest_, pass.widest);
+    }
+    laidOut_ = end;
+    chainStartsFrom(from);
+}
+
+// Characters of several bytes are measured into caches of the font as they come, so only
+// text without them is laid out on several threads.
+bool LayoutIndex::singleByte(int firstBlock, int endBlock) const
+{
+    const int end = blockEnd(endBlock - 1);
+    for (int p = blockFirst(firstBlock); p < end; ++p) {
+        if (!document_.characterEnds(p).empty())
+            return false;
+    }
+    return true;
+}
+
+// Each thread lays out a run of blocks into entries of its own and lines of its own, appended
+// in order afterwards; the font table is filled first, so the threads only read it.
+void LayoutIndex::layOutInParallel(int firstBlock, int endBlock)
+{
+    for (int attr = 0; attr < document_.attributes().size(); ++attr)
+        fonts_(attr);
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
+    std::vector<std::vector<LineBreak>> parts(static_cast<size_t>(threads));
+    std::vector<int> widest(static_cast<size_t>(threads), 0);
+    auto run = [&](int part) {
+        Pass pass{part == 0 ? lines_ : parts[static_cast<size_t>(part)]};
+        const int count = endBlock - firstBlock;
+        const int to = firstBlock + static_cast<int>(int64_t{count} * (part + 1) / threads);
+        for (int b = firstBlock + static_cast<int>(int64_t{count} * part / threads); b < to; ++b)
+            blockTotals_[static_cast<size_t>(b)] = layOutBlock(b, pass);
+        widest[static_cast<size_t>(part)] = pass.widest;
+    };
+    std::vector<std::thread> workers;
+    for (int part = 1; part < threads; ++part)
+        workers.emplace_back(run, part);
+    run(0);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (int part = 0; part < threads; ++part) {
+        std::vector<LineBreak>& lines = parts[static_cast<size_t>(part)];
+        lines_.insert(lines_.end(), lines.begin(), lines.end());
+        std::vector<LineBreak>().swap(lines);
+        widest_ = std::max(widest_, widest[static_cast<size_t>(part)]);
+    }
 }
 
 void LayoutIndex::layOutMore(int64_t characters)
@@ -411,17 +473,20 @@ void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
     state.y += height;
 }
 
-// Places the first `lines` lines of a paragraph.
-void LayoutIndex::placeParagraph(PageState& state, int paragraph, int lines) const
+void LayoutIndex::placeParagraphs(PageState& state, int block, int end, int lastLines) const
 {
-    const Entry& entry = entries_[static_cast<size_t>(paragraph)];
-    const LineBreak* stored = storedLines(paragraph);
-    if (!stored) {
-        place(state, entry.newPage, entry.height);
-        return;
+    const LineBreak* stored = lines_.data() + blockStarts_[static_cast<size_t>(block)].stored;
+    for (int p = blockFirst(block); p < end; ++p) {
+        const Entry& entry = entries_[static_cast<size_t>(p)];
+        if (entry.lines == 1) {
+            place(state, entry.newPage, entry.height);
+            continue;
+        }
+        const int lines = p + 1 == end ? lastLines : static_cast<int>(entry.lines);
+        for (int i = 0; i < lines; ++i)
+            place(state, i == 0 && entry.newPage, stored[i].height);
+        stored += entry.lines;
     }
-    for (int i = 0; i < lines; ++i)
-        place(state, i == 0 && entry.newPage, stored[i].height);
 }
 
 void LayoutIndex::ensurePagesTo(int block)
@@ -431,8 +496,7 @@ void LayoutIndex::ensurePagesTo(int block)
         const int from = pagesKnown_ - 1;
         PageState state = pageStarts_[static_cast<size_t>(from)];
         const int end = blockEnd(from);
-        for (int p = blockFirst(from); p < end; ++p)
-            placeParagraph(state, p, static_cast<int>(entries_[static_cast<size_t>(p)].lines));
+        placeParagraphs(state, from, end, static_cast<int>(entries_[static_cast<size_t>(end) - 1].lines));
         pageStarts_[static_cast<size_t>(pagesKnown_)] = state;
     }
 }
@@ -450,9 +514,7 @@ int LayoutIndex::pageOfLine(int line)
     const int block = paragraph / kBlock;
     ensurePagesTo(block);
     PageState state = pageStarts_[static_cast<size_t>(block)];
-    for (int p = blockFirst(block); p < paragraph; ++p)
-        placeParagraph(state, p, static_cast<int>(entries_[static_cast<size_t>(p)].lines));
-    placeParagraph(state, paragraph, k + 1);
+    placeParagraphs(state, block, paragraph + 1, k + 1);
     return state.page;
 }
 

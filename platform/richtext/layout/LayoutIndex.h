@@ -16,7 +16,8 @@ namespace platform::richtext {
 // y to its paragraph is a binary search plus a short scan. The lines of paragraphs that wrap
 // are kept in one flat array, in paragraph order, found from the per-block totals; a
 // paragraph of one line keeps nothing but its entry. After an edit only the touched blocks
-// are laid out again, and pages are counted forward only as far as a query needs.
+// are laid out again, and pages are counted forward only as far as a query needs. Many blocks
+// of single-byte text at once are laid out on several threads, which only read the fonts.
 class LayoutIndex {
 public:
     LayoutIndex(TextDocument& document, FontTable& fonts);
@@ -71,12 +72,17 @@ private:
         int64_t y = 0;   // height used on the page
     };
     static constexpr int kBlock = 64;
+    static constexpr int kParallelBlocks = 256;   // fewer are not worth starting threads for
+    static constexpr int kThreads = 8;
+    struct Pass;
 
     void refresh();
     void reset();
-    void layOut(int paragraph, const LayoutContext& context, std::vector<LineBreak>& stored);
-    Sums layOutBlock(int block, std::vector<LineBreak>& stored);
+    void layOut(int paragraph, const LayoutContext& context, Pass& pass);
+    Sums layOutBlock(int block, Pass& pass);
     void layOutAgain(int block);
+    bool singleByte(int firstBlock, int endBlock) const;
+    void layOutInParallel(int firstBlock, int endBlock);
     Sums estimateBlock(int block);
     void layOutTo(int block);
     void layOutAll() { layOutTo(blockCount() - 1); }
@@ -85,7 +91,9 @@ private:
     int64_t topWithin(int paragraph, int lineInParagraph) const;
     const LineBreak* storedLines(int paragraph) const;
     void place(PageState& state, bool newPage, int64_t height) const;
-    void placeParagraph(PageState& state, int paragraph, int lines) const;
+    // Places the first `lines` lines of each paragraph from the start of its block up to
+    // `end`, the last one's `lastLines` only.
+    void placeParagraphs(PageState& state, int block, int end, int lastLines) const;
     void ensurePagesTo(int block);
     int blockCount() const;
     int blockFirst(int block) const { return block * kBlock; }
@@ -104,7 +112,6 @@ private:
     std::vector<Entry> entries_;       // valid in the blocks laid out
     std::vector<LineBreak> lines_;     // lines of the paragraphs that wrap, in paragraph order
     std::vector<LineBreak> scratch_;
-    std::vector<LineBreak> blockLines_;
     int widest_ = 0;
     int laidOut_ = 0;                  // leading blocks laid out; the rest are estimates
 

@@ -195,4 +195,23 @@ TEST(LazyLayoutFromTheEnd, LinesAskedLastFirstMatchTheWholeLayout)
     expectSameLayout(lazy, eager);
 }
 
+// Thousands of blocks asked at once are laid out on several threads; the same text laid out a
+// step at a time, each step on one thread, gives the same lines.
+TEST(LazyLayoutAtOnce, ManyBlocksTogetherMatchTheLayoutStepByStep)
+{
+    std::mt19937 random(8);
+    const std::string rtf = randomRtf(random, 17000);
+    RichTextEngine stepwise;
+    RichTextEngine atOnce;
+    load(stepwise, rtf, 10440);
+    load(atOnce, rtf, 10440);
+    for (int steps = 0; !stepwise.layoutComplete(); ++steps) {
+        ASSERT_LT(steps, 1000);
+        stepwise.layOutMore();
+    }
+    EXPECT_FALSE(atOnce.layoutComplete());
+    expectSameLayout(atOnce, stepwise);
+    EXPECT_EQ(atOnce.widestLine(), stepwise.widestLine());
+}
+
 } // namespace
