@@ -101,7 +101,6 @@ void RichTextEngine::setNewPageBefore(int paragraph, bool flag)
 void RichTextEngine::reformatAll()
 {
     setNewPageBefore(0, false);
-    layout_.lineCount();
 }
 
 // --- loading

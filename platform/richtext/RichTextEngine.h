@@ -51,7 +51,7 @@ public:
     // previous one when none follows; removing every paragraph leaves one empty paragraph.
     void removeParagraphs(std::span<const int> ascendingParagraphs);
     void setNewPageBefore(int paragraph, bool flag);
-    // Brings the layout of the whole text up to date; the first paragraph starts no page.
+    // The first paragraph starts no page; the layout follows as far as it is asked for.
     void reformatAll();
 
     // --- settings
