@@ -221,7 +221,7 @@ void LayoutIndex::layOutInParallel(int firstBlock, int endBlock)
     std::vector<std::vector<LineBreak>> parts(static_cast<size_t>(threads));
     std::vector<int> widest(static_cast<size_t>(threads), 0);
     auto run = [&](int part) {
-        Pass pass{part == 0 ? lines_ : parts[static_cast<size_t>(part)]};
+        Pass pass{parts[static_cast<size_t>(part)]};
         const int count = endBlock - firstBlock;
         const int to = firstBlock + static_cast<int>(int64_t{count} * (part + 1) / threads);
         for (int b = firstBlock + static_cast<int>(int64_t{count} * part / threads); b < to; ++b)
@@ -234,6 +234,11 @@ void LayoutIndex::layOutInParallel(int firstBlock, int endBlock)
     run(0);
     for (std::thread& worker : workers)
         worker.join();
+    // Reserved whole and each part freed once copied, so the lines are held about once.
+    size_t total = lines_.size();
+    for (const std::vector<LineBreak>& lines : parts)
+        total += lines.size();
+    lines_.reserve(total);
     for (int part = 0; part < threads; ++part) {
         std::vector<LineBreak>& lines = parts[static_cast<size_t>(part)];
         lines_.insert(lines_.end(), lines.begin(), lines.end());
