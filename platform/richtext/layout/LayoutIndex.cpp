@@ -405,7 +405,7 @@ int LayoutIndex::lineOf(int paragraph, int offset)
 std::pair<int, int> LayoutIndex::paragraphOfLine(int line)
 {
     refresh();
-    layOutPast(&Sums::lines, line);
+    layOutPast(&Sums::lines, std::max(0, line));
     const int64_t laidLines = blockStarts_[static_cast<size_t>(laidOut_)].lines;
     const int64_t clamped = std::clamp<int64_t>(line, 0, laidLines - 1);
     const int block = blockContaining(&Sums::lines, clamped);

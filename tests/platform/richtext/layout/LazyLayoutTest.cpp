@@ -98,8 +98,10 @@ TEST_P(LazyLayout, AnswersAsTheWholeLayoutDoesInAnyOrder)
         SCOPED_TRACE(step);
         switch (pick(11)) {
         case 0: case 1: case 2: {
-            const int i = pick(lines);
+            // Indices before the first line and past the last clamp.
+            const int i = pick(lines + 3) - 1;
             expectSameLine(lazy.line(i), eager.line(i));
+            EXPECT_EQ(lazy.hasLine(i), eager.hasLine(i));
             break;
         }
         case 3: {
