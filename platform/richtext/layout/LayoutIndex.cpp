@@ -66,8 +66,13 @@ void LayoutIndex::refresh()
     if (changes.paragraphs.empty())
         return;
     std::vector<int> blocks;
-    for (int paragraph : changes.paragraphs)
-        blocks.push_back(paragraph / kBlock);
+    for (int paragraph : changes.paragraphs) {
+        // A row's height and its cells' places depend on all of its paragraphs, laid out in
+        // order, so the blocks around a touched one are taken up to whole rows.
+        const int block = paragraph / kBlock;
+        for (int b = wholeRowsFrom(block), last = wholeRowsTo(block); b <= last; ++b)
+            blocks.push_back(b);
+    }
     document_.forgetChanges();
     std::sort(blocks.begin(), blocks.end());
     blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
@@ -81,12 +86,35 @@ void LayoutIndex::refresh()
     pagesKnown_ = std::min(pagesKnown_, blocks.front() + 1);
 }
 
+// The first block of a run of blocks that starts no table row midway and ends with `block`.
+int LayoutIndex::wholeRowsFrom(int block) const
+{
+    for (;;) {
+        const int first = blockFirst(block);
+        if (!rows_.cellOf(first) || rows_.rowAround(first).first == first)
+            return block;
+        block = rows_.rowAround(first).first / kBlock;
+    }
+}
+
+// The last block of a run of blocks that starts with `block` and ends no table row midway.
+int LayoutIndex::wholeRowsTo(int block) const
+{
+    for (;;) {
+        const int last = blockEnd(block) - 1;
+        if (!rows_.cellOf(last) || rows_.rowAround(last).second == last)
+            return block;
+        block = rows_.rowAround(last).second / kBlock;
+    }
+}
+
 // Nothing is laid out yet: every block starts as an estimate.
 void LayoutIndex::reset()
 {
     const int blocks = blockCount();
     entries_.assign(static_cast<size_t>(document_.paragraphCount()), Entry{});
     std::vector<LineBreak>().swap(lines_);
+    rows_.clear();
     widest_ = 0;
     laidOut_ = 0;
     blockTotals_.resize(static_cast<size_t>(blocks));
@@ -138,6 +166,8 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context, Pass& pass
         entry.height += line.height;
         pass.widest = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, pass.widest, INT_MAX));
     }
+    if (rows_.cellOf(paragraph))
+        entry.height = rows_.advance(paragraph, lines);
     // A paragraph of one line is broken again when asked for, as cheaply as it was here.
     if (lines.size() > 1)
         pass.stored.insert(pass.stored.end(), lines.begin(), lines.end());
@@ -184,10 +214,12 @@ void LayoutIndex::layOutAgain(int block)
 void LayoutIndex::layOutTo(int block)
 {
     const int from = laidOut_;
-    const int end = std::min(block, blockCount() - 1) + 1;
+    int end = std::min(block, blockCount() - 1) + 1;
     if (end <= from)
         return;
-    if (end - from >= kParallelBlocks && singleByte(from, end)) {
+    // A table row takes its geometry at its last paragraph, so it is laid out whole.
+    end = wholeRowsTo(end - 1) + 1;
+    if (end - from >= kParallelBlocks && parallelSafe(from, end)) {
         layOutInParallel(from, end);
     } else {
         Pass pass{lines_};
@@ -199,13 +231,14 @@ void LayoutIndex::layOutTo(int block)
     chainStartsFrom(from);
 }
 
-// Characters of several bytes are measured into caches of the font as they come, so only
-// text without them is laid out on several threads.
-bool LayoutIndex::singleByte(int firstBlock, int endBlock) const
+// Characters of several bytes are measured into caches of the font as they come, and table
+// rows are laid out into one shared record, so only plain single-byte paragraphs are laid out
+// on several threads.
+bool LayoutIndex::parallelSafe(int firstBlock, int endBlock) const
 {
     const int end = blockEnd(endBlock - 1);
     for (int p = blockFirst(firstBlock); p < end; ++p) {
-        if (!document_.characterEnds(p).empty())
+        if (!document_.characterEnds(p).empty() || rows_.cellOf(p))
             return false;
     }
     return true;
@@ -298,7 +331,7 @@ int64_t LayoutIndex::advanceOf(int paragraph) const
 int64_t LayoutIndex::topWithin(int paragraph, int lineInParagraph) const
 {
     const LineBreak* lines = storedLines(paragraph);
-    int64_t top = 0;
+    int64_t top = rows_.topInRow(paragraph);
     for (int i = 0; i < lineInParagraph; ++i)
         top += lines[i].height;
     return top;
@@ -433,14 +466,34 @@ LineBreak LayoutIndex::lineBreak(int paragraph, int lineInParagraph)
     return scratch_.front();
 }
 
-int64_t LayoutIndex::lineTop(int line)
+int64_t LayoutIndex::paragraphTop(int paragraph) const
 {
-    const auto [paragraph, k] = paragraphOfLine(line);
     const int block = paragraph / kBlock;
     int64_t top = blockStarts_[static_cast<size_t>(block)].height;
     for (int p = blockFirst(block); p < paragraph; ++p)
         top += advanceOf(p);
-    return top + topWithin(paragraph, k);
+    return top;
+}
+
+// The paragraphs of a row before its last add nothing to the running y, so a row
+// paragraph's top is its row's.
+int64_t LayoutIndex::rowTop(int paragraph)
+{
+    refresh();
+    layOutTo(paragraph / kBlock);
+    return paragraphTop(paragraph);
+}
+
+const TableRowLayout& LayoutIndex::rows()
+{
+    refresh();
+    return rows_;
+}
+
+int64_t LayoutIndex::lineTop(int line)
+{
+    const auto [paragraph, k] = paragraphOfLine(line);
+    return paragraphTop(paragraph) + topWithin(paragraph, k);
 }
 
 int LayoutIndex::lineAtY(int64_t y)
@@ -457,6 +510,9 @@ int LayoutIndex::lineAtY(int64_t y)
         top += advanceOf(p);
         line += entries_[static_cast<size_t>(p++)].lines;
     }
+    // Which line of a row a y meets depends on x too: the row's first stands for the row.
+    if (rows_.cellOf(p))
+        return firstLineOf(rows_.rowAround(p).first);
     if (const LineBreak* lines = storedLines(p)) {
         const uint32_t count = entries_[static_cast<size_t>(p)].lines;
         for (uint32_t i = 0; i + 1 < count && top + lines[i].height <= clamped; ++i) {
@@ -478,19 +534,28 @@ void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
     state.y += height;
 }
 
-void LayoutIndex::placeParagraphs(PageState& state, int block, int end, int lastLines) const
+// A row is placed whole at its last paragraph, the others of it only starting a page.
+void LayoutIndex::placeParagraphs(PageState& state, int block, int end) const
 {
     const LineBreak* stored = lines_.data() + blockStarts_[static_cast<size_t>(block)].stored;
     for (int p = blockFirst(block); p < end; ++p) {
         const Entry& entry = entries_[static_cast<size_t>(p)];
-        if (entry.lines == 1) {
+        const LineBreak* lines = entry.lines > 1 ? stored : nullptr;
+        if (lines)
+            stored += entry.lines;
+        if (rows_.cellOf(p)) {
+            if (entry.newPage)
+                place(state, true, 0);
+            if (rows_.endsRow(p))
+                rows_.place(p, 0, state.page, state.y, pageHeight_);
+            continue;
+        }
+        if (!lines) {
             place(state, entry.newPage, entry.height);
             continue;
         }
-        const int lines = p + 1 == end ? lastLines : static_cast<int>(entry.lines);
-        for (int i = 0; i < lines; ++i)
-            place(state, i == 0 && entry.newPage, stored[i].height);
-        stored += entry.lines;
+        for (uint32_t i = 0; i < entry.lines; ++i)
+            place(state, i == 0 && entry.newPage, lines[i].height);
     }
 }
 
@@ -501,7 +566,7 @@ void LayoutIndex::ensurePagesTo(int block)
         const int from = pagesKnown_ - 1;
         PageState state = pageStarts_[static_cast<size_t>(from)];
         const int end = blockEnd(from);
-        placeParagraphs(state, from, end, static_cast<int>(entries_[static_cast<size_t>(end) - 1].lines));
+        placeParagraphs(state, from, end);
         pageStarts_[static_cast<size_t>(pagesKnown_)] = state;
     }
 }
@@ -519,7 +584,16 @@ int LayoutIndex::pageOfLine(int line)
     const int block = paragraph / kBlock;
     ensurePagesTo(block);
     PageState state = pageStarts_[static_cast<size_t>(block)];
-    placeParagraphs(state, block, paragraph + 1, k + 1);
+    placeParagraphs(state, block, paragraph);
+    const Entry& entry = entries_[static_cast<size_t>(paragraph)];
+    if (rows_.cellOf(paragraph)) {
+        if (entry.newPage)
+            place(state, true, 0);
+        return rows_.place(paragraph, k, state.page, state.y, pageHeight_);
+    }
+    const LineBreak* lines = storedLines(paragraph);
+    for (int i = 0; i <= k; ++i)
+        place(state, i == 0 && entry.newPage, lines ? lines[i].height : entry.height);
     return state.page;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/layout/ParagraphLayout.h"
+#include "platform/richtext/layout/TableRowLayout.h"
 
 #include <cstdint>
 #include <utility>
@@ -17,7 +18,8 @@ namespace platform::richtext {
 // are kept in one flat array, in paragraph order, found from the per-block totals; a
 // paragraph of one line keeps nothing but its entry. After an edit only the touched blocks
 // are laid out again, and pages are counted forward only as far as a query needs. Many blocks
-// of single-byte text at once are laid out on several threads, which only read the fonts.
+// of single-byte text outside tables at once are laid out on several threads, which only
+// read the fonts.
 class LayoutIndex {
 public:
     LayoutIndex(TextDocument& document, FontTable& fonts);
@@ -52,6 +54,8 @@ public:
     bool hasLine(int line);
     LineBreak lineBreak(int paragraph, int lineInParagraph);
     int64_t lineTop(int line);
+    int64_t rowTop(int paragraph);                   // of the table row holding the paragraph
+    const TableRowLayout& rows();
     int lineAtY(int64_t y);
     int pageOfLine(int line);
 
@@ -81,7 +85,9 @@ private:
     void layOut(int paragraph, const LayoutContext& context, Pass& pass);
     Sums layOutBlock(int block, Pass& pass);
     void layOutAgain(int block);
-    bool singleByte(int firstBlock, int endBlock) const;
+    bool parallelSafe(int firstBlock, int endBlock) const;
+    int wholeRowsFrom(int block) const;
+    int wholeRowsTo(int block) const;
     void layOutInParallel(int firstBlock, int endBlock);
     Sums estimateBlock(int block);
     void layOutTo(int block);
@@ -91,9 +97,8 @@ private:
     int64_t topWithin(int paragraph, int lineInParagraph) const;
     const LineBreak* storedLines(int paragraph) const;
     void place(PageState& state, bool newPage, int64_t height) const;
-    // Places the first `lines` lines of each paragraph from the start of its block up to
-    // `end`, the last one's `lastLines` only.
-    void placeParagraphs(PageState& state, int block, int end, int lastLines) const;
+    // Places the paragraphs from the start of a block up to `end`.
+    void placeParagraphs(PageState& state, int block, int end) const;
     void ensurePagesTo(int block);
     int blockCount() const;
     int blockFirst(int block) const { return block * kBlock; }
@@ -101,6 +106,7 @@ private:
     int blockContaining(int64_t Sums::*field, int64_t value) const;
     // The first block whose start lies past `value`, laying out blocks until one does.
     int layOutPast(int64_t Sums::*field, int64_t value);
+    int64_t paragraphTop(int paragraph) const;
 
     TextDocument& document_;
     FontTable& fonts_;
@@ -112,6 +118,7 @@ private:
     std::vector<Entry> entries_;       // valid in the blocks laid out
     std::vector<LineBreak> lines_;     // lines of the paragraphs that wrap, in paragraph order
     std::vector<LineBreak> scratch_;
+    TableRowLayout rows_{document_};
     int widest_ = 0;
     int laidOut_ = 0;                  // leading blocks laid out; the rest are estimates
 

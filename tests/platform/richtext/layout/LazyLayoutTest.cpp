@@ -10,14 +10,29 @@ using platform::richtext::RichTextEngine;
 
 namespace {
 
-// Paragraphs empty, short and long, in two faces and sizes, some starting a page.
-std::string randomRtf(std::mt19937& random, int paragraphs)
+// Paragraphs empty, short and long, in two faces and sizes, some starting a page, some in
+// table rows of cells side by side.
+std::string randomRtf(std::mt19937& random, int paragraphs, bool tables = true)
 {
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Lucida Console;}{\\f1 Liberation Serif;}}";
     for (int p = 0; p < paragraphs; ++p) {
         if (pick(20) == 0)
             rtf += "\\page ";
+        if (tables && pick(15) == 0) {
+            const int cells = 2 + pick(3);
+            rtf += "\\trowd";
+            for (int c = 1; c <= cells; ++c)
+                rtf += "\\cellx" + std::to_string(c * 2400);
+            for (int c = 0; c < cells; ++c) {
+                rtf += "\\pard\\intbl ";
+                for (int w = pick(30); w > 0; --w)
+                    rtf += std::string(static_cast<size_t>(1 + pick(9)), 'c') + (pick(5) == 0 ? "\\par " : " ");
+                rtf += "\\cell ";
+            }
+            rtf += "\\row\n";
+            continue;
+        }
         rtf += pick(8) == 0 ? "\\pard\\sb120\\sa60 " : "\\pard ";
         const int kind = pick(10);
         const int words = kind < 2 ? 0 : kind < 7 ? 1 + pick(6) : 20 + pick(200);
@@ -197,12 +212,12 @@ TEST(LazyLayoutFromTheEnd, LinesAskedLastFirstMatchTheWholeLayout)
     expectSameLayout(lazy, eager);
 }
 
-// Thousands of blocks asked at once are laid out on several threads; the same text laid out a
+// Thousands of blocks of plain paragraphs asked at once are laid out on several threads; the same text laid out a
 // step at a time, each step on one thread, gives the same lines.
 TEST(LazyLayoutAtOnce, ManyBlocksTogetherMatchTheLayoutStepByStep)
 {
     std::mt19937 random(8);
-    const std::string rtf = randomRtf(random, 17000);
+    const std::string rtf = randomRtf(random, 17000, false);
     RichTextEngine stepwise;
     RichTextEngine atOnce;
     load(stepwise, rtf, 10440);
