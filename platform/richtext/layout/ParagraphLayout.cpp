@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform::richtext {
 namespace {
@@ -224,13 +227,23 @@ int clampedTwips(int64_t twips)
 }
 
 // Whether every character is printable ASCII (no tab, no control, nothing above 0x7E),
-// eight at a time.
+// sixteen or eight at a time.
 bool printableAscii(std::string_view text)
 {
     constexpr uint64_t ones = 0x0101010101010101u;
     constexpr uint64_t highs = 0x8080808080808080u;
     uint64_t outside = 0;
     size_t i = 0;
+#ifdef __SSE2__
+    // Compared as signed bytes, those above 0x7F fall below a space too.
+    __m128i outsideBlocks = _mm_setzero_si128();
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        outsideBlocks = _mm_or_si128(outsideBlocks, _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+    }
+    outside = static_cast<uint64_t>(_mm_movemask_epi8(outsideBlocks));
+#endif
     for (; i + 8 <= text.size(); i += 8) {
         uint64_t x;
         std::memcpy(&x, text.data() + i, 8);
