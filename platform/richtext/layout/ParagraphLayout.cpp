@@ -277,6 +277,12 @@ int64_t sumOfAdvances(std::string_view text, const FontMeasure& m)
 bool fitsOneLine(const LayoutContext& context, const Characters& characters, std::string_view text,
                  bool oneBytePerCharacter, const FontMeasure& m, int& width)
 {
+    if (oneBytePerCharacter && m.uniformAdvance > 0) {
+        // Printable characters one more than fit at fixed pitch end the question, whatever follows.
+        const auto fit = static_cast<size_t>(std::max(0, context.wrapWidth) / m.uniformAdvance);
+        if (text.size() > fit && printableAscii(text.substr(0, fit + 1)))
+            return false;
+    }
     if (oneBytePerCharacter && printableAscii(text)) {
         const int64_t sum = m.uniformAdvance > 0 ? static_cast<int64_t>(text.size()) * m.uniformAdvance
                                                  : sumOfAdvances(text, m);
