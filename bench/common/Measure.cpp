@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
 #include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -45,16 +45,22 @@ long long readAndCountLines(const char* path)
     struct stat info {};
     ::fstat(fd, &info);
     const auto size = static_cast<size_t>(info.st_size);
-    const std::unique_ptr<char[]> bytes(new char[size]);
+    // Fresh pages every time, as a process that starts to read a file has; memory that the
+    // allocator kept from a last read would spare the faults.
+    void* mapped = size ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : nullptr;
+    auto* bytes = static_cast<char*>(mapped == MAP_FAILED ? nullptr : mapped);
     size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
+    while (bytes && got < size) {
+        const ssize_t n = ::read(fd, bytes + got, size - got);
         if (n <= 0)
             break;
         got += static_cast<size_t>(n);
     }
     ::close(fd);
-    return std::count(bytes.get(), bytes.get() + got, '\n');
+    const long long lines = bytes ? std::count(bytes, bytes + got, '\n') : 0;
+    if (bytes)
+        ::munmap(bytes, size);
+    return lines;
 }
 
 } // namespace bench
