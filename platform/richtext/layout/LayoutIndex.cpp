@@ -463,6 +463,11 @@ LineBreak LayoutIndex::lineBreak(int paragraph, int lineInParagraph)
 {
     refresh();
     layOutTo(paragraph / kBlock);
+    // A paragraph of one line is cheap to break again and would only push out those that wrap.
+    if (entries_[static_cast<size_t>(paragraph)].lines <= 1) {
+        breakParagraph(context(), paragraph, scratch_);
+        return scratch_.front();
+    }
     return broken_.lines(context(), paragraph)[static_cast<size_t>(lineInParagraph)];
 }
 

@@ -18,10 +18,10 @@ namespace platform::richtext {
 // y to its paragraph is a binary search plus a short scan. Of the lines of paragraphs that
 // wrap only their starts and heights are kept, in one flat array in paragraph order found from
 // the per-block totals; a paragraph of one line keeps nothing but its entry. The rest of a
-// line comes from breaking its paragraph again, kept for the few paragraphs asked last. After an edit only the touched blocks
-// are laid out again, and pages are counted forward only as far as a query needs. Many blocks
-// of single-byte text outside tables at once are laid out on several threads, which only
-// read the fonts.
+// line comes from breaking its paragraph again, kept for the few paragraphs asked last. After
+// an edit only the touched blocks are laid out again, and pages are counted forward only as
+// far as a query needs. Many blocks of single-byte text outside tables at once are laid out on
+// several threads, which only read the fonts.
 class LayoutIndex {
 public:
     LayoutIndex(TextDocument& document, FontTable& fonts);
@@ -62,7 +62,7 @@ public:
     int pageOfLine(int line);
 
 private:
-    // One a paragraph, so 12 bytes: the height's halves are kept apart to need no 8-byte alignment.
+    // One a paragraph: the height's halves kept apart need no 8-byte alignment, so 12 bytes.
     struct Entry {
         uint32_t heightLow = 0;
         int32_t heightHigh = 0;
@@ -133,7 +133,8 @@ private:
 
     std::vector<Entry> entries_;       // valid in the blocks laid out
     std::vector<StoredLine> lines_;    // lines of the paragraphs that wrap, in paragraph order
-    RecentlyBrokenParagraphs broken_;
+    RecentlyBrokenParagraphs broken_;  // of the paragraphs that wrap
+    std::vector<LineBreak> scratch_;
     TableRowLayout rows_{document_};
     int widest_ = 0;
     int laidOut_ = 0;                  // leading blocks laid out; the rest are estimates

@@ -20,7 +20,7 @@ private:
         int paragraph = -1;
         std::vector<LineBreak> lines;
     };
-    std::array<Broken, 4> recent_;   // the most recent first
+    std::array<Broken, 8> recent_;   // the most recent first
 };
 
 } // namespace platform::richtext
