@@ -8,7 +8,7 @@ namespace platform::richtext {
 
 // What laying out some blocks writes besides their entries and totals.
 struct LayoutIndex::Pass {
-    std::vector<LineBreak>& stored;   // the lines of paragraphs that wrap, appended
+    std::vector<StoredLine>& stored;   // the lines of paragraphs that wrap, appended
     std::vector<LineBreak> scratch{};
     int widest = 0;
 };
@@ -65,6 +65,7 @@ void LayoutIndex::refresh()
     }
     if (changes.paragraphs.empty())
         return;
+    broken_.forget();
     std::vector<int> blocks;
     for (int paragraph : changes.paragraphs) {
         // A row's height and its cells' places depend on all of its paragraphs, laid out in
@@ -113,7 +114,8 @@ void LayoutIndex::reset()
 {
     const int blocks = blockCount();
     entries_.assign(static_cast<size_t>(document_.paragraphCount()), Entry{});
-    std::vector<LineBreak>().swap(lines_);
+    std::vector<StoredLine>().swap(lines_);
+    broken_.forget();
     rows_.clear();
     widest_ = 0;
     laidOut_ = 0;
@@ -154,23 +156,24 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context, Pass& pass
     LineBreak only;
     if (singleLine(context, paragraph, only)) {
         entry.lines = 1;
-        entry.height = only.height;
+        entry.setHeight(only.height);
         pass.widest = std::max(pass.widest, only.width);
         return;
     }
     std::vector<LineBreak>& lines = pass.scratch;
     breakParagraph(context, paragraph, lines);
     entry.lines = static_cast<uint32_t>(lines.size());
-    entry.height = 0;
+    int64_t height = 0;
     for (const LineBreak& line : lines) {
-        entry.height += line.height;
+        height += line.height;
         pass.widest = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, pass.widest, INT_MAX));
     }
-    if (rows_.cellOf(paragraph))
-        entry.height = rows_.advance(paragraph, lines);
+    entry.setHeight(rows_.cellOf(paragraph) ? rows_.advance(paragraph, lines) : height);
     // A paragraph of one line is broken again when asked for, as cheaply as it was here.
-    if (lines.size() > 1)
-        pass.stored.insert(pass.stored.end(), lines.begin(), lines.end());
+    if (lines.size() > 1) {
+        for (const LineBreak& line : lines)
+            pass.stored.push_back(StoredLine{static_cast<uint32_t>(line.start), line.height});
+    }
 }
 
 LayoutIndex::Sums LayoutIndex::layOutBlock(int block, Pass& pass)
@@ -193,7 +196,7 @@ LayoutIndex::Sums LayoutIndex::layOutBlock(int block, Pass& pass)
 // A block laid out before and touched since: its lines replace its old ones in place.
 void LayoutIndex::layOutAgain(int block)
 {
-    std::vector<LineBreak> blockLines;
+    std::vector<StoredLine> blockLines;
     Pass pass{blockLines};
     const Sums totals = layOutBlock(block, pass);
     widest_ = std::max(widest_, pass.widest);
@@ -251,7 +254,7 @@ void LayoutIndex::layOutInParallel(int firstBlock, int endBlock)
     for (int attr = 0; attr < document_.attributes().size(); ++attr)
         fonts_(attr);
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kThreads);
-    std::vector<std::vector<LineBreak>> parts(static_cast<size_t>(threads));
+    std::vector<std::vector<StoredLine>> parts(static_cast<size_t>(threads));
     std::vector<int> widest(static_cast<size_t>(threads), 0);
     auto run = [&](int part) {
         Pass pass{parts[static_cast<size_t>(part)]};
@@ -269,13 +272,13 @@ void LayoutIndex::layOutInParallel(int firstBlock, int endBlock)
         worker.join();
     // Reserved whole and each part freed once copied, so the lines are held about once.
     size_t total = lines_.size();
-    for (const std::vector<LineBreak>& lines : parts)
+    for (const std::vector<StoredLine>& lines : parts)
         total += lines.size();
     lines_.reserve(total);
     for (int part = 0; part < threads; ++part) {
-        std::vector<LineBreak>& lines = parts[static_cast<size_t>(part)];
+        std::vector<StoredLine>& lines = parts[static_cast<size_t>(part)];
         lines_.insert(lines_.end(), lines.begin(), lines.end());
-        std::vector<LineBreak>().swap(lines);
+        std::vector<StoredLine>().swap(lines);
         widest_ = std::max(widest_, widest[static_cast<size_t>(part)]);
     }
 }
@@ -325,12 +328,12 @@ int LayoutIndex::layOutPast(int64_t Sums::*field, int64_t value)
 
 int64_t LayoutIndex::advanceOf(int paragraph) const
 {
-    return entries_[static_cast<size_t>(paragraph)].height;
+    return entries_[static_cast<size_t>(paragraph)].height();
 }
 
 int64_t LayoutIndex::topWithin(int paragraph, int lineInParagraph) const
 {
-    const LineBreak* lines = storedLines(paragraph);
+    const StoredLine* lines = storedLines(paragraph);
     int64_t top = rows_.topInRow(paragraph);
     for (int i = 0; i < lineInParagraph; ++i)
         top += lines[i].height;
@@ -338,7 +341,7 @@ int64_t LayoutIndex::topWithin(int paragraph, int lineInParagraph) const
 }
 
 // The lines kept for a paragraph that wraps, or null; its block is laid out.
-const LineBreak* LayoutIndex::storedLines(int paragraph) const
+const LayoutIndex::StoredLine* LayoutIndex::storedLines(int paragraph) const
 {
     if (entries_[static_cast<size_t>(paragraph)].lines <= 1)
         return nullptr;
@@ -427,11 +430,11 @@ int LayoutIndex::linesOf(int paragraph)
 int LayoutIndex::lineOf(int paragraph, int offset)
 {
     const int first = firstLineOf(paragraph);
-    const LineBreak* lines = storedLines(paragraph);
+    const StoredLine* lines = storedLines(paragraph);
     if (!lines)
         return first;
-    const LineBreak* end = lines + entries_[static_cast<size_t>(paragraph)].lines;
-    const auto after = std::upper_bound(lines, end, offset, [](int o, const LineBreak& l) { return o < l.start; });
+    const StoredLine* end = lines + entries_[static_cast<size_t>(paragraph)].lines;
+    const auto after = std::upper_bound(lines, end, offset, [](int o, const StoredLine& l) { return int64_t{o} < l.start; });
     return first + static_cast<int>(after - lines) - 1;
 }
 
@@ -460,10 +463,12 @@ LineBreak LayoutIndex::lineBreak(int paragraph, int lineInParagraph)
 {
     refresh();
     layOutTo(paragraph / kBlock);
-    if (const LineBreak* lines = storedLines(paragraph))
-        return lines[lineInParagraph];
-    breakParagraph(context(), paragraph, scratch_);
-    return scratch_.front();
+    // A paragraph of one line is cheap to break again and would only push out those that wrap.
+    if (entries_[static_cast<size_t>(paragraph)].lines <= 1) {
+        breakParagraph(context(), paragraph, scratch_);
+        return scratch_.front();
+    }
+    return broken_.lines(context(), paragraph)[static_cast<size_t>(lineInParagraph)];
 }
 
 int64_t LayoutIndex::paragraphTop(int paragraph) const
@@ -513,7 +518,7 @@ int LayoutIndex::lineAtY(int64_t y)
     // Which line of a row a y meets depends on x too: the row's first stands for the row.
     if (rows_.cellOf(p))
         return firstLineOf(rows_.rowAround(p).first);
-    if (const LineBreak* lines = storedLines(p)) {
+    if (const StoredLine* lines = storedLines(p)) {
         const uint32_t count = entries_[static_cast<size_t>(p)].lines;
         for (uint32_t i = 0; i + 1 < count && top + lines[i].height <= clamped; ++i) {
             top += lines[i].height;
@@ -537,10 +542,10 @@ void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
 // A row is placed whole at its last paragraph, the others of it only starting a page.
 void LayoutIndex::placeParagraphs(PageState& state, int block, int end) const
 {
-    const LineBreak* stored = lines_.data() + blockStarts_[static_cast<size_t>(block)].stored;
+    const StoredLine* stored = lines_.data() + blockStarts_[static_cast<size_t>(block)].stored;
     for (int p = blockFirst(block); p < end; ++p) {
         const Entry& entry = entries_[static_cast<size_t>(p)];
-        const LineBreak* lines = entry.lines > 1 ? stored : nullptr;
+        const StoredLine* lines = entry.lines > 1 ? stored : nullptr;
         if (lines)
             stored += entry.lines;
         if (rows_.cellOf(p)) {
@@ -551,7 +556,7 @@ void LayoutIndex::placeParagraphs(PageState& state, int block, int end) const
             continue;
         }
         if (!lines) {
-            place(state, entry.newPage, entry.height);
+            place(state, entry.newPage, entry.height());
             continue;
         }
         for (uint32_t i = 0; i < entry.lines; ++i)
@@ -591,9 +596,9 @@ int LayoutIndex::pageOfLine(int line)
             place(state, true, 0);
         return rows_.place(paragraph, k, state.page, state.y, pageHeight_);
     }
-    const LineBreak* lines = storedLines(paragraph);
+    const StoredLine* lines = storedLines(paragraph);
     for (int i = 0; i <= k; ++i)
-        place(state, i == 0 && entry.newPage, lines ? lines[i].height : entry.height);
+        place(state, i == 0 && entry.newPage, lines ? lines[i].height : entry.height());
     return state.page;
 }
 

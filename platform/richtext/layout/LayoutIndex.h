@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/layout/ParagraphLayout.h"
+#include "platform/richtext/layout/RecentlyBrokenParagraphs.h"
 #include "platform/richtext/layout/TableRowLayout.h"
 
 #include <cstdint>
@@ -14,12 +15,13 @@ namespace platform::richtext {
 // Blocks not laid out yet carry an estimated height from their characters and fonts, so a
 // scroll range is known at once and settles as the true heights arrive. Running totals of
 // characters, lines and heights are kept per block, so that mapping a position, a line or a
-// y to its paragraph is a binary search plus a short scan. The lines of paragraphs that wrap
-// are kept in one flat array, in paragraph order, found from the per-block totals; a
-// paragraph of one line keeps nothing but its entry. After an edit only the touched blocks
-// are laid out again, and pages are counted forward only as far as a query needs. Many blocks
-// of single-byte text outside tables at once are laid out on several threads, which only
-// read the fonts.
+// y to its paragraph is a binary search plus a short scan. Of the lines of paragraphs that
+// wrap only their starts and heights are kept, in one flat array in paragraph order found from
+// the per-block totals; a paragraph of one line keeps nothing but its entry. The rest of a
+// line comes from breaking its paragraph again, kept for the few paragraphs asked last. After
+// an edit only the touched blocks are laid out again, and pages are counted forward only as
+// far as a query needs. Many blocks of single-byte text outside tables at once are laid out on
+// several threads, which only read the fonts.
 class LayoutIndex {
 public:
     LayoutIndex(TextDocument& document, FontTable& fonts);
@@ -60,10 +62,24 @@ public:
     int pageOfLine(int line);
 
 private:
+    // One a paragraph: the height's halves kept apart need no 8-byte alignment, so 12 bytes.
     struct Entry {
-        int64_t height = 0;
+        uint32_t heightLow = 0;
+        int32_t heightHigh = 0;
         uint32_t lines : 31 = 1;
         uint32_t newPage : 1 = 0;   // starts a page; never the first paragraph
+
+        int64_t height() const { return static_cast<int64_t>(uint64_t{static_cast<uint32_t>(heightHigh)} << 32 | heightLow); }
+        void setHeight(int64_t height)
+        {
+            heightLow = static_cast<uint32_t>(height);
+            heightHigh = static_cast<int32_t>(height >> 32);
+        }
+    };
+    // What the sums and searches need of a line of a paragraph that wraps.
+    struct StoredLine {
+        uint32_t start = 0;
+        int32_t height = 0;
     };
     struct Sums {
         int64_t characters = 0;
@@ -95,7 +111,7 @@ private:
     void chainStartsFrom(int block);
     int64_t advanceOf(int paragraph) const;
     int64_t topWithin(int paragraph, int lineInParagraph) const;
-    const LineBreak* storedLines(int paragraph) const;
+    const StoredLine* storedLines(int paragraph) const;
     void place(PageState& state, bool newPage, int64_t height) const;
     // Places the paragraphs from the start of a block up to `end`.
     void placeParagraphs(PageState& state, int block, int end) const;
@@ -116,7 +132,8 @@ private:
     bool stale_ = true;
 
     std::vector<Entry> entries_;       // valid in the blocks laid out
-    std::vector<LineBreak> lines_;     // lines of the paragraphs that wrap, in paragraph order
+    std::vector<StoredLine> lines_;    // lines of the paragraphs that wrap, in paragraph order
+    RecentlyBrokenParagraphs broken_;  // of the paragraphs that wrap
     std::vector<LineBreak> scratch_;
     TableRowLayout rows_{document_};
     int widest_ = 0;

@@ -231,4 +231,40 @@ TEST(LazyLayoutAtOnce, ManyBlocksTogetherMatchTheLayoutStepByStep)
     EXPECT_EQ(atOnce.widestLine(), stepwise.widestLine());
 }
 
+// The lines of a paragraph read one by one, then the paragraph rewritten or moved up by a
+// removal before it: the lines read again are those of the text as it is now.
+TEST(LazyLayoutAfterEdits, LinesReadAgainFollowTheEditedText)
+{
+    std::mt19937 random(9);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(std::max(1, n))); };
+    const std::string rtf = randomRtf(random, 300);
+    RichTextEngine eager;
+    RichTextEngine lazy;
+    load(eager, rtf, 2500);
+    load(lazy, rtf, 2500);
+    for (int edit = 0; edit < 60; ++edit) {
+        SCOPED_TRACE(edit);
+        const int first = pick(eager.lineCount());
+        const int paragraph = lazy.line(first).paragraph;
+        for (int i = first; i < first + 6; ++i)
+            expectSameLine(lazy.line(i), eager.line(i));
+        if (pick(2) == 0) {
+            // As long as before, broken elsewhere.
+            std::string text;
+            while (text.size() < static_cast<size_t>(lazy.document().length(paragraph)) + 1)
+                text += std::string(static_cast<size_t>(1 + pick(15)), 'r') + ' ';
+            lazy.setParagraphText(paragraph, text);
+            eager.setParagraphText(paragraph, text);
+        } else if (paragraph > 0) {
+            const int before[] = {paragraph - 1};
+            lazy.removeParagraphs(before);
+            eager.removeParagraphs(before);
+        }
+        layOutAfresh(eager);
+        for (int i = first - 6; i < first + 6; ++i)
+            expectSameLine(lazy.line(i), eager.line(i));
+    }
+    expectSameLayout(lazy, eager);
+}
+
 } // namespace
