@@ -4,8 +4,22 @@
 #include <gtest/gtest.h>
 
 using namespace readers_test;
+using platform::richtext::Alignment;
+using platform::richtext::ParagraphFormat;
+using platform::richtext::ScriptPosition;
+using platform::richtext::TabAlignment;
+using platform::richtext::TabLeader;
+using platform::richtext::TabStop;
 
 namespace {
+
+Loaded loadWriterFixture(const char* name)
+{
+    QFile file(QString(FIXTURES_DIR "/writers/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray bytes = file.readAll();
+    return loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
 
 // The lines of tests/fixtures/writers/mixed.md, which two word processors wrote as RTF.
 const std::vector<std::string> kLines = {
@@ -23,11 +37,8 @@ class RtfFromAnotherWriter : public testing::TestWithParam<const char*> {};
 
 TEST_P(RtfFromAnotherWriter, KeepsEveryScript)
 {
-    QFile file(QString(FIXTURES_DIR "/writers/") + GetParam());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
     std::vector<std::string> shown;
-    for (std::string paragraph : loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))).paragraphs()) {
+    for (std::string paragraph : loadWriterFixture(GetParam()).paragraphs()) {
         // How a heading's list label shows is not the concern here, only the text.
         paragraph.erase(0, paragraph.find_first_not_of('\t'));
         if (!paragraph.empty())
@@ -37,5 +48,123 @@ TEST_P(RtfFromAnotherWriter, KeepsEveryScript)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, RtfFromAnotherWriter, testing::Values("libreoffice-mixed.rtf", "pandoc-mixed.rtf"));
+
+// The texts between tabs and paragraph ends, in order, empty ones left out: list labels,
+// tab-separated fields and table cells each count as one, however cells are kept.
+std::vector<std::string> piecesOf(const TextDocument& document)
+{
+    std::vector<std::string> pieces;
+    for (int p = 0; p < document.paragraphCount(); ++p) {
+        const std::string_view text = document.text(p);
+        for (size_t start = 0; start <= text.size();) {
+            const size_t tab = std::min(text.find('\t', start), text.size());
+            if (tab > start)
+                pieces.emplace_back(text.substr(start, tab - start));
+            start = tab + 1;
+        }
+    }
+    return pieces;
+}
+
+int paragraphStarting(const TextDocument& document, std::string_view start)
+{
+    for (int p = 0; p < document.paragraphCount(); ++p)
+        if (document.text(p).find(start) != std::string_view::npos)
+            return p;
+    ADD_FAILURE() << "no paragraph holds " << start;
+    return 0;
+}
+
+const ParagraphFormat& formatOf(const TextDocument& document, std::string_view start)
+{
+    return document.paragraphFormats().at(document.format(paragraphStarting(document, start)));
+}
+
+const std::string kPicture = "A picture: \uFFFC after it.";
+const std::string kLongCell = "A long cell whose text wraps over several lines inside its column, as long descriptions do.";
+
+// Written by LibreOffice from libreoffice-formatted.fodt, by pandoc from pandoc-formatted.md.
+struct FormattedCase {
+    const char* name;
+    std::vector<std::string> body;
+    std::vector<std::string> footnote;
+};
+
+std::ostream& operator<<(std::ostream& out, const FormattedCase& c) { return out << c.name; }
+
+class FormattedFromAnotherWriter : public testing::TestWithParam<FormattedCase> {};
+
+TEST_P(FormattedFromAnotherWriter, TextInOrderWithNothingOfTheFormatting)
+{
+    const Loaded loaded = loadWriterFixture(GetParam().name);
+    EXPECT_EQ(piecesOf(loaded.document), GetParam().body);
+    ASSERT_EQ(loaded.document.asideCount(), 1);
+    EXPECT_EQ(piecesOf(loaded.document.aside(0)), GetParam().footnote);
+}
+
+TEST_P(FormattedFromAnotherWriter, PictureAndRaisedFootnoteMark)
+{
+    const Loaded loaded = loadWriterFixture(GetParam().name);
+    const int pictureParagraph = paragraphStarting(loaded.document, "A picture");
+    const CharAttributes& picture = loaded.attributesAt(pictureParagraph, 11);
+    ASSERT_NE(picture.picture, 0);
+    EXPECT_EQ(loaded.document.picture(picture.picture).image.size(), QSize(48, 32));
+    const int note = paragraphStarting(loaded.document, "a footnote1");
+    EXPECT_EQ(loaded.attributesAt(note, 49).script, ScriptPosition::Superscript);
+    EXPECT_EQ(loaded.attributesAt(note, 48).script, ScriptPosition::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FormattedFromAnotherWriter, testing::Values(
+    FormattedCase{"libreoffice-formatted.rtf",
+                  {"Quarterly report", "Plain text with bold and italic words, a footnote1 and the end.", "Alignment",
+                   "A centred paragraph.", "A right-aligned paragraph.",
+                   "An indented paragraph whose text is long enough to wrap onto a second line between the two "
+                   "indents of its margins.",
+                   " \u2022", "First bullet with a hanging indent and text that runs long enough to wrap under itself.",
+                   " \u2022", "Second bullet.", "Name", "Dotted", "Lined", "Table",
+                   "Item", "Description", "Shaded", "Alpha", kLongCell, "12", "Beta", "Nested:", "In 1", "In 2", "34",
+                   kPicture, "Last paragraph."},
+                  {"1The footnote text."}},
+    FormattedCase{"pandoc-formatted.rtf",
+                  {"Quarterly report", "Plain text with bold and italic words, a footnote1 and the end.", "Lists",
+                   "\u2022", "First bullet with a hanging indent and text that runs long enough to wrap under itself.",
+                   "\u2022", "Second bullet.", "\u2013", "A nested bullet, indented further.",
+                   "1.", "First step.", "2.", "Second step.",
+                   "A quoted paragraph, indented from the left margin, whose text is long enough to wrap onto a "
+                   "second line.",
+                   "Table", "Item", "Description", "Amount", "Alpha", kLongCell, "12", "Beta", "Centred", "34",
+                   "Outer", "Nested:", "In 1", "In 2", kPicture, "Last paragraph."},
+                  {"1\u00A0The footnote text."}}),
+    [](const testing::TestParamInfo<FormattedCase>& info) {
+        return std::string(info.param.name).substr(0, std::string(info.param.name).find('-'));
+    });
+
+TEST(RtfFromAWordProcessor, ParagraphFormatsAsWritten)
+{
+    const Loaded loaded = loadWriterFixture("libreoffice-formatted.rtf");
+    const TextDocument& document = loaded.document;
+    EXPECT_EQ(formatOf(document, "A centred").alignment, Alignment::Centre);
+    EXPECT_EQ(formatOf(document, "A right-aligned").alignment, Alignment::Right);
+    const ParagraphFormat& indented = formatOf(document, "An indented");
+    EXPECT_EQ(std::tuple(indented.leftIndent, indented.rightIndent, indented.firstIndent), std::tuple(720, 720, 0));
+    const ParagraphFormat& bullet = formatOf(document, "First bullet");
+    EXPECT_EQ(std::tuple(bullet.leftIndent, bullet.firstIndent), std::tuple(720, -360));
+    EXPECT_EQ(formatOf(document, "Name").tabs,
+              (std::vector<TabStop>{{2835, TabAlignment::Left, TabLeader::Dots},
+                                    {6803, TabAlignment::Right, TabLeader::Underline}}));
+    EXPECT_EQ(formatOf(document, "Quarterly report").spaceBefore, 227);
+}
+
+TEST(RtfFromADocumentConverter, ParagraphFormatsAsWritten)
+{
+    const Loaded loaded = loadWriterFixture("pandoc-formatted.rtf");
+    const TextDocument& document = loaded.document;
+    const ParagraphFormat& bullet = formatOf(document, "First bullet");
+    EXPECT_EQ(std::tuple(bullet.leftIndent, bullet.firstIndent), std::tuple(360, -360));
+    EXPECT_EQ(formatOf(document, "A nested bullet").leftIndent, 720);
+    EXPECT_EQ(formatOf(document, "A quoted paragraph").leftIndent, 720);
+    EXPECT_EQ(formatOf(document, "Centred").alignment, Alignment::Centre);
+    EXPECT_EQ(formatOf(document, "34").alignment, Alignment::Right);
+}
 
 } // namespace
