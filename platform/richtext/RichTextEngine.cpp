@@ -1,73 +1,77 @@
 #include "RichTextEngine.h"
 
-#include "RichTextEngineImpl.h"
+#include "platform/core/Exception.h"
+#include "platform/files/SharedReadFile.h"
+#include "platform/richtext/document/FontApplication.h"
+#include "platform/richtext/document/PlainTextCopy.h"
+#include "platform/richtext/readers/DocumentReaders.h"
 
 #include <algorithm>
 
 namespace platform::richtext {
 
-RichTextEngine::RichTextEngine() : d(std::make_unique<Impl>(CharAttributes{}))
+RichTextEngine::RichTextEngine()
 {
-    d->layout.setWrapWidth(d->page.textWidth());
-    d->layout.setPageHeight(d->page.textHeight());
+    layout_.index().setWrapWidth(page_.textWidth());
+    layout_.index().setPageHeight(page_.textHeight());
+    caret_.onMoved = [this] { insertion_.forget(); };
+    caret_.onLineChanged = [this] {
+        if (onYPosChanged)
+            onYPosChanged();
+    };
+    caret_.onColumnChanged = [this] {
+        if (onXPosChanged)
+            onXPosChanged();
+    };
 }
 
-RichTextEngine::~RichTextEngine() = default;
-
-TextDocument& RichTextEngine::document() { return d->document; }
-const TextDocument& RichTextEngine::document() const { return d->document; }
+TextDocument& RichTextEngine::document() { return document_; }
+const TextDocument& RichTextEngine::document() const { return document_; }
 
 void RichTextEngine::documentChanged()
 {
-    d->insertion.reset();
-    d->caret = d->clampPosition(d->caret);
-    d->anchor = d->clampPosition(d->anchor);
-}
-
-int RichTextEngine::Impl::clampPosition(int position)
-{
-    return std::clamp(position, 0, layout.characterCount() - 1);
+    insertion_.forget();
+    caret_.keep(caret_.caret(), caret_.anchor());
 }
 
 // --- settings
 
 void RichTextEngine::setPageSettings(const PageSettings& page)
 {
-    d->page = page;
-    d->layout.setPageHeight(page.textHeight());
+    page_ = page;
+    layout_.index().setPageHeight(page.textHeight());
 }
 
-const PageSettings& RichTextEngine::pageSettings() const { return d->page; }
+const PageSettings& RichTextEngine::pageSettings() const { return page_; }
 
-void RichTextEngine::setDefaultAttributes(const CharAttributes& attributes) { d->defaults = attributes; }
-const CharAttributes& RichTextEngine::defaultAttributes() const { return d->defaults; }
+void RichTextEngine::setDefaultAttributes(const CharAttributes& attributes) { defaults_ = attributes; }
+const CharAttributes& RichTextEngine::defaultAttributes() const { return defaults_; }
 
-void RichTextEngine::setDefaultTabTwips(int twips) { d->layout.setTabWidth(twips); }
-void RichTextEngine::setWrapWidth(int twips) { d->layout.setWrapWidth(twips); }
-int RichTextEngine::wrapWidth() const { return d->layout.wrapWidth(); }
-void RichTextEngine::setKeepFormFeeds(bool keep) { d->keepFormFeeds = keep; }
+void RichTextEngine::setDefaultTabTwips(int twips) { layout_.index().setTabWidth(twips); }
+void RichTextEngine::setWrapWidth(int twips) { layout_.index().setWrapWidth(twips); }
+int RichTextEngine::wrapWidth() const { return layout_.index().wrapWidth(); }
+void RichTextEngine::setKeepFormFeeds(bool keep) { keepFormFeeds_ = keep; }
 
 // --- paragraph edits
 
 void RichTextEngine::setParagraphText(int paragraph, std::string_view utf8)
 {
-    const auto [caretParagraph, caretOffset] = paragraphOf(d->caret);
-    const auto [anchorParagraph, anchorOffset] = paragraphOf(d->anchor);
-    d->document.setText(paragraph, utf8);
-    const int length = d->document.length(paragraph);
+    const auto [caretParagraph, caretOffset] = paragraphOf(caret_.caret());
+    const auto [anchorParagraph, anchorOffset] = paragraphOf(caret_.anchor());
+    document_.setText(paragraph, utf8);
+    const int length = document_.length(paragraph);
     auto keep = [&](int p, int offset) {
         return positionOf(p, p == paragraph ? std::min(offset, length) : offset);
     };
-    d->caret = keep(caretParagraph, caretOffset);
-    d->anchor = keep(anchorParagraph, anchorOffset);
-    d->insertion.reset();
+    caret_.keep(keep(caretParagraph, caretOffset), keep(anchorParagraph, anchorOffset));
+    insertion_.forget();
 }
 
 void RichTextEngine::removeParagraphs(std::span<const int> ascendingParagraphs)
 {
     if (ascendingParagraphs.empty())
         return;
-    const int count = d->document.paragraphCount();
+    const int count = document_.paragraphCount();
     std::vector<bool> removed(static_cast<size_t>(count), false);
     for (int p : ascendingParagraphs)
         removed[static_cast<size_t>(p)] = true;
@@ -81,99 +85,137 @@ void RichTextEngine::removeParagraphs(std::span<const int> ascendingParagraphs)
         const bool anyAfter = std::find(removed.begin() + p, removed.end(), false) != removed.end();
         return std::pair{anyAfter ? before : std::max(0, before - 1), 0};
     };
-    const auto caret = relocate(d->caret);
-    const auto anchor = relocate(d->anchor);
-    d->document.remove(ascendingParagraphs);
-    d->caret = positionOf(caret.first, caret.second);
-    d->anchor = positionOf(anchor.first, anchor.second);
-    d->insertion.reset();
+    const auto caret = relocate(caret_.caret());
+    const auto anchor = relocate(caret_.anchor());
+    document_.remove(ascendingParagraphs);
+    caret_.keep(positionOf(caret.first, caret.second), positionOf(anchor.first, anchor.second));
+    insertion_.forget();
 }
 
 void RichTextEngine::setNewPageBefore(int paragraph, bool flag)
 {
-    if (d->document.newPageBefore(paragraph) != flag)
-        d->document.setNewPageBefore(paragraph, flag);
+    if (document_.newPageBefore(paragraph) != flag)
+        document_.setNewPageBefore(paragraph, flag);
 }
 
 void RichTextEngine::reformatAll()
 {
     setNewPageBefore(0, false);
-    d->layout.lineCount();
+    layout_.lineCount();
+}
+
+// --- loading
+
+void RichTextEngine::adopt(TextDocument&& fresh)
+{
+    document_ = std::move(fresh);
+    layout_.forget();
+    caret_.restart();
+    insertion_.forget();
+}
+
+void RichTextEngine::load(std::string&& content, bool richText)
+{
+    adopt(readDocument(std::move(content), richText, defaults_, keepFormFeeds_));
+    caret_.report();
+}
+
+void RichTextEngine::loadFile(const QString& path)
+{
+    std::string content = SharedReadFile(path).readAll();
+    const DocumentFormat format = detectFormat(path, content);
+    if (format == DocumentFormat::Html)
+        throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QStringLiteral("TWPHTMLReader")));
+    load(std::move(content), format == DocumentFormat::RichText);
+}
+
+void RichTextEngine::loadRichEditFile(const QString& path)
+{
+    std::string content = SharedReadFile(path).readAll();
+    const bool richText = holdsRichText(content);
+    load(std::move(content), richText);
+}
+
+void RichTextEngine::clear()
+{
+    adopt(TextDocument(defaults_));
+    caret_.report();
 }
 
 // --- layout queries
 
-int RichTextEngine::lineCount() { return d->layout.lineCount(); }
-
-FormattedLine RichTextEngine::line(int index)
-{
-    const auto [paragraph, k] = d->layout.paragraphOfLine(index);
-    const LineBreak lb = d->layout.lineBreak(paragraph, k);
-    const int clamped = d->layout.firstLineOf(paragraph) + k;
-    FormattedLine line;
-    line.paragraph = paragraph;
-    line.start = lb.start;
-    line.length = lb.length;
-    line.top = d->layout.lineTop(clamped);
-    line.height = lb.height;
-    line.ascent = lb.ascent;
-    line.width = lb.width;
-    line.x = lb.x;
-    line.above = lb.above;
-    line.below = lb.below;
-    line.page = d->layout.pageOfLine(clamped);
-    return line;
-}
-
-int RichTextEngine::lineAtY(int64_t yTwips) { return d->layout.lineAtY(yTwips); }
-int64_t RichTextEngine::textHeight() { return d->layout.height(); }
-int RichTextEngine::widestLine() { return d->layout.widest(); }
+int RichTextEngine::lineCount() { return layout_.lineCount(); }
+FormattedLine RichTextEngine::line(int index) { return layout_.line(index); }
+int RichTextEngine::lineAtY(int64_t yTwips) { return layout_.lineAtY(yTwips); }
+int64_t RichTextEngine::textHeight() { return layout_.textHeight(); }
+int RichTextEngine::widestLine() { return layout_.widestLine(); }
 
 int RichTextEngine::numberOfPages()
 {
-    if (d->document.paragraphCount() == 1 && d->document.length(0) == 0)
+    if (document_.paragraphCount() == 1 && document_.length(0) == 0)
         return 0;
-    return d->layout.pageCount();
+    return layout_.pageCount();
 }
 
-std::vector<int> RichTextEngine::characterEdges(int lineIndex)
-{
-    return placement(lineIndex).edges;
-}
-
-LinePlacement RichTextEngine::placement(int lineIndex)
-{
-    const auto [paragraph, k] = d->layout.paragraphOfLine(lineIndex);
-    return placeLine(d->layout.context(), paragraph, d->layout.lineBreak(paragraph, k));
-}
+std::vector<int> RichTextEngine::characterEdges(int lineIndex) { return layout_.placement(lineIndex).edges; }
+LinePlacement RichTextEngine::placement(int lineIndex) { return layout_.placement(lineIndex); }
 
 // --- positions
 
-int RichTextEngine::textLength() const { return d->layout.characterCount() - 1; }
+int RichTextEngine::textLength() const { return layout_.characterCount() - 1; }
+int RichTextEngine::positionOf(int paragraph, int offset) const { return layout_.positionOf(paragraph, offset); }
+std::pair<int, int> RichTextEngine::paragraphOf(int position) const { return layout_.paragraphOf(position); }
+int RichTextEngine::lineOfPosition(int position) { return layout_.lineOfPosition(position); }
+int RichTextEngine::positionAt(int lineIndex, int xTwips) { return layout_.positionAt(lineIndex, xTwips); }
 
-int RichTextEngine::positionOf(int paragraph, int offset) const { return d->layout.positionOf(paragraph, offset); }
+// --- caret and selection
 
-std::pair<int, int> RichTextEngine::paragraphOf(int position) const { return d->layout.paragraphOf(position); }
+int RichTextEngine::caretPosition() const { return caret_.caret(); }
+void RichTextEngine::setCaret(int position, bool extendSelection) { caret_.place(position, extendSelection); }
 
-int RichTextEngine::lineOfPosition(int position)
+void RichTextEngine::moveCaret(CaretMove move, bool extendSelection, int pageHeightTwips)
 {
-    const auto [paragraph, offset] = paragraphOf(position);
-    return d->layout.lineOf(paragraph, offset);
+    caret_.move(move, extendSelection, pageHeightTwips);
 }
 
-int RichTextEngine::positionAt(int lineIndex, int xTwips)
+int RichTextEngine::caretColumn() { return caret_.column(); }
+int RichTextEngine::caretLine() { return caret_.line(); }
+int RichTextEngine::caretX() { return caret_.x(); }
+bool RichTextEngine::hasSelection() const { return caret_.hasSelection(); }
+int RichTextEngine::selectionStart() const { return caret_.start(); }
+int RichTextEngine::selectionEnd() const { return caret_.end(); }
+void RichTextEngine::selectAll() { caret_.selectAll(); }
+void RichTextEngine::cancelSelection() { caret_.cancel(); }
+
+TextRange RichTextEngine::selectionRange() const
 {
-    const auto [paragraph, k] = d->layout.paragraphOfLine(lineIndex);
-    const LineBreak lb = d->layout.lineBreak(paragraph, k);
-    const std::vector<int> edges = placeLine(d->layout.context(), paragraph, lb).edges;
-    // The end of a wrapped line is the start of the next one, so it is not offered here.
-    const bool lastLine = k + 1 == d->layout.linesOf(paragraph);
-    const int last = lastLine || lb.length == 0 ? lb.length : lb.length - 1;
-    int column = 0;
-    while (column < last
-           && int64_t{xTwips} * 2 >= int64_t{edges[static_cast<size_t>(column)]} + edges[static_cast<size_t>(column) + 1])
-        ++column;
-    return positionOf(paragraph, lb.start + column);
+    const auto [first, from] = paragraphOf(selectionStart());
+    const auto [last, to] = paragraphOf(selectionEnd());
+    return TextRange{first, from, last, to};
+}
+
+QString RichTextEngine::selectedText() const
+{
+    return hasSelection() ? plainTextOf(document_, selectionRange()) : QString();
+}
+
+// --- attributes
+
+CharAttributes RichTextEngine::attributeFont() const
+{
+    const auto [paragraph, offset] = paragraphOf(caret_.caret());
+    return insertion_.at(document_, paragraph, offset);
+}
+
+void RichTextEngine::setAttributeFontName(const QString& name) { insertion_.setFontName(attributeFont(), name); }
+void RichTextEngine::setAttributeFontSize(int points) { insertion_.setFontSize(attributeFont(), points); }
+
+void RichTextEngine::applyToSelection(const CharAttributes& attributes)
+{
+    if (!hasSelection())
+        return;
+    applyFont(document_, selectionRange(), attributes);
+    insertion_.forget();
 }
 
 } // namespace platform::richtext

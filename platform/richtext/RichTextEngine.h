@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/richtext/caret/CaretSelection.h"
+#include "platform/richtext/caret/InsertionAttributes.h"
 #include "platform/richtext/document/CharAttributes.h"
 #include "platform/richtext/document/TextDocument.h"
-#include "platform/richtext/layout/ParagraphLayout.h"
+#include "platform/richtext/document/TextRange.h"
+#include "platform/richtext/layout/FormattedLine.h"
+#include "platform/richtext/layout/TextLayout.h"
 
 #include <QString>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string_view>
 
@@ -27,31 +30,15 @@ struct PageSettings {
     int textHeight() const { return height - marginTop - marginBottom; }
 };
 
-// One display line of the layout. Lengths and offsets count characters of the paragraph.
-struct FormattedLine {
-    int paragraph = 0;
-    int start = 0;    // first character of the line within its paragraph
-    int length = 0;   // characters on the line, the paragraph end not counted
-    int64_t top = 0;  // twips from the top of the whole text (pages are not stacked here)
-    int height = 0;   // twips
-    int ascent = 0;   // twips from top to baseline
-    int width = 0;    // twips taken by the characters of the line
-    int x = 0;        // twips from the text's left edge to the line's first character
-    int above = 0;    // twips of the paragraph's space before, on its first line
-    int below = 0;    // twips of the paragraph's space after, on its last line
-    int page = 0;     // 0-based page the line is printed on
-};
-
-// How the caret moves for a key.
-enum class CaretMove { Left, Right, Up, Down, LineStart, LineEnd, PageUp, PageDown, TextStart, TextEnd };
-
-// The document, its layout in twips, pagination, caret and selection: everything of the
-// rich-text view but the widget. Layout is computed lazily and cached per paragraph, so
-// edits and caret moves cost in proportion to what they touch.
+// The rich-text view but the widget: the document, its layout in twips with pagination, the
+// caret and selection, and the insertion point's attributes, each kept by a part of its own.
+// Layout is computed lazily and cached per paragraph, so edits and caret moves cost in
+// proportion to what they touch.
 class RichTextEngine {
 public:
     RichTextEngine();
-    ~RichTextEngine();
+    RichTextEngine(const RichTextEngine&) = delete;
+    RichTextEngine& operator=(const RichTextEngine&) = delete;
 
     TextDocument& document();
     const TextDocument& document() const;
@@ -127,8 +114,18 @@ public:
     std::function<void()> onYPosChanged;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    // A new document whole: its attribute ids, layout and caret start afresh.
+    void adopt(TextDocument&& fresh);
+    void load(std::string&& content, bool richText);
+    TextRange selectionRange() const;
+
+    CharAttributes defaults_;
+    PageSettings page_;
+    bool keepFormFeeds_ = false;
+    TextDocument document_{defaults_};
+    TextLayout layout_{document_};
+    CaretSelection caret_{layout_};
+    InsertionAttributes insertion_;
 };
 
 } // namespace platform::richtext

@@ -13,6 +13,9 @@ enum class ScriptPosition : uint8_t { Normal, Superscript, Subscript };
 
 enum class Capitals : uint8_t { None, All, Small };
 
+// Sizes above 255 points are taken as 255.
+constexpr int kLargestHalfPoints = 255 * 2;
+
 // The character formatting of a run of text.
 struct CharAttributes {
     QString fontName;          // as the document or the caller names it

@@ -3,6 +3,7 @@
 #include "platform/richtext/document/TextDocument.h"
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace platform::richtext {
@@ -23,5 +24,9 @@ void readPlainText(std::string_view content, TextDocument& document, int attr, b
 // RTF: never fails; what was read up to a fault stays in the document. `attr` holds the
 // attributes of text that the document does not format.
 void readRtf(std::string_view content, TextDocument& document, int attr);
+
+// A whole document from content of a known format, starting from `defaults` as if the view
+// had been cleared first; the content's memory is given back as soon as it is read.
+TextDocument readDocument(std::string&& content, bool richText, const CharAttributes& defaults, bool keepFormFeeds);
 
 } // namespace platform::richtext
