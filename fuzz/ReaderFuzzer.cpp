@@ -3,6 +3,7 @@
 #include "tests/platform/richtext/readers/DocumentInvariants.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -60,12 +61,32 @@ void walkLayout(RichTextEngine& engine, int wrapWidth)
     require(lines >= engine.document().paragraphCount(), "fewer lines than paragraphs");
     int64_t top = 0;
     int lastPage = 0;
+    // A table row's lines stand side by side within the row's band, which adds to the
+    // running y once; its lines' pages are in order only from row to row.
+    int64_t rowEnd = -1;
+    int rowFirstLine = 0;
+    int rowPage = 0;
     for (int i = 0; i < lines; ++i) {
         const FormattedLine line = engine.line(i);
+        require(engine.characterEdges(i).size() == static_cast<size_t>(line.length) + 1, "edges per character");
+        if (line.rowHeight > 0) {
+            if (line.rowTop + line.rowHeight != rowEnd) {
+                require(line.rowTop == top, "row tops not the sum of the heights above");
+                require(line.page >= lastPage, "rows' pages not in order");
+                rowEnd = line.rowTop + line.rowHeight;
+                top = rowEnd;
+                rowFirstLine = i;
+                rowPage = line.page;
+            }
+            require(line.top >= line.rowTop && line.top + line.height <= rowEnd, "a row's line outside its row");
+            require(line.page >= rowPage, "a row's line on a page before the row's");
+            require(engine.lineAtY(line.top) == rowFirstLine, "y in a row maps elsewhere than the row");
+            lastPage = std::max(lastPage, line.page);
+            continue;
+        }
         require(line.top == top, "line tops not the sum of the heights above");
         require(line.page >= lastPage, "pages not in order");
         require(engine.lineAtY(line.top) == i || line.height == 0, "y of a line maps elsewhere");
-        require(engine.characterEdges(i).size() == static_cast<size_t>(line.length) + 1, "edges per character");
         top += line.height;
         lastPage = line.page;
     }

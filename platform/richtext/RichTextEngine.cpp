@@ -159,6 +159,7 @@ int RichTextEngine::numberOfPages()
 
 std::vector<int> RichTextEngine::characterEdges(int lineIndex) { return layout_.placement(lineIndex).edges; }
 LinePlacement RichTextEngine::placement(int lineIndex) { return layout_.placement(lineIndex); }
+std::vector<CellBox> RichTextEngine::rowCells(int lineIndex) { return layout_.rowCells(lineIndex); }
 
 // --- positions
 
@@ -167,6 +168,7 @@ int RichTextEngine::positionOf(int paragraph, int offset) const { return layout_
 std::pair<int, int> RichTextEngine::paragraphOf(int position) const { return layout_.paragraphOf(position); }
 int RichTextEngine::lineOfPosition(int position) { return layout_.lineOfPosition(position); }
 int RichTextEngine::positionAt(int lineIndex, int xTwips) { return layout_.positionAt(lineIndex, xTwips); }
+int RichTextEngine::positionAtPoint(int xTwips, int64_t yTwips) { return layout_.positionAtPoint(xTwips, yTwips); }
 
 // --- caret and selection
 

@@ -81,6 +81,8 @@ public:
     // x of each character boundary of a line: size length+1, twips from the text's left edge
     std::vector<int> characterEdges(int lineIndex);
     LinePlacement placement(int lineIndex);   // the edges and the tabs drawn with a leader
+    // The cells of the table row a line is in, tops from the top of the whole text.
+    std::vector<CellBox> rowCells(int lineIndex);
 
     // --- positions: every character and every paragraph end counts one
     int textLength() const;                     // the last caret position
@@ -88,6 +90,8 @@ public:
     std::pair<int, int> paragraphOf(int position) const; // paragraph, offset
     int lineOfPosition(int position);
     int positionAt(int lineIndex, int xTwips);  // the nearest character boundary on that line
+    // The position nearest a point of the text; in a table row, in the cell under x.
+    int positionAtPoint(int xTwips, int64_t yTwips);
 
     // --- caret and selection
     int caretPosition() const;
@@ -101,7 +105,7 @@ public:
     int selectionEnd() const;
     void selectAll();
     void cancelSelection();
-    QString selectedText() const; // paragraph ends as newlines
+    QString selectedText() const; // paragraph ends as newlines, a table cell's end as a tab
 
     // --- attributes
     CharAttributes attributeFont() const;           // at the insertion point

@@ -1,6 +1,7 @@
 #include "RecordingPrinter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace testing_env {
@@ -68,6 +69,27 @@ std::vector<QStringList> RecordingPrinter::Job::pages() const
             if (!line.trimmed().isEmpty())
                 lines << line.trimmed();
         pages.push_back(lines);
+    }
+    return pages;
+}
+
+std::vector<std::vector<std::pair<QString, double>>> RecordingPrinter::Job::wordTops() const
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdfPath, "-"});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext could not read " << pdfPath.toStdString();
+        return {};
+    }
+    std::vector<std::vector<std::pair<QString, double>>> pages;
+    static const QRegularExpression tag(R"re(<page |<word [^>]*yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    const QString xhtml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (auto match = tag.globalMatch(xhtml); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(0) == "<page ")
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().emplace_back(found.captured(2), found.captured(1).toDouble());
     }
     return pages;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <utility>
 #include <vector>
 
 namespace testing_env {
@@ -22,6 +23,8 @@ public:
         // Per page, in order, the lines of text on it; blanks at either end of a line are
         // dropped, and so are empty lines.
         std::vector<QStringList> pages() const;
+        // Per page, each word with the top of its box in points from the page's top.
+        std::vector<std::vector<std::pair<QString, double>>> wordTops() const;
     };
 
     // The printers the system offers and its default one ("" for none).

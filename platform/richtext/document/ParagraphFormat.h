@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/document/Interner.h"
+#include "platform/richtext/document/TableCell.h"
 
 #include <QHash>
 #include <cstdint>
@@ -38,6 +39,7 @@ struct ParagraphFormat {
     LineRule lineRule = LineRule::Auto;
     int lineSpacing = 0;   // twips, or 240ths of a line for Multiple
     std::vector<TabStop> tabs;   // ascending positions
+    TableCell cell;              // depth 0 outside tables
 
     bool operator==(const ParagraphFormat&) const = default;
 };

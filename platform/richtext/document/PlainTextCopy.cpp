@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace platform::richtext {
+namespace {
+
+// A cell's end copies as a tab between cells, a row's end as a line end, as spreadsheets
+// and word processors paste them.
+QChar paragraphEndText(const TextDocument& document, int paragraph)
+{
+    const TableCell& cell = document.paragraphFormats().at(document.format(paragraph)).cell;
+    return cell.endsCell && !cell.endsRow ? QLatin1Char('\t') : QLatin1Char('\n');
+}
+
+} // namespace
 
 // A picture has no text: pasted as plain text it would be a stray object character, so the
 // copy leaves it out, as word processors do when they copy plain text.
@@ -22,7 +33,7 @@ QString plainTextOf(const TextDocument& document, const TextRange& range)
             start = std::min(runEnd, end);
         }
         if (p < range.lastParagraph)
-            text += QLatin1Char('\n');
+            text += paragraphEndText(document, p);
     }
     return text;
 }

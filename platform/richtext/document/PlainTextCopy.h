@@ -7,7 +7,8 @@
 
 namespace platform::richtext {
 
-// The text of a range as plain text: paragraph ends as newlines, pictures left out.
+// The text of a range as plain text: paragraph ends as newlines but a table cell's end as a
+// tab, pictures left out.
 QString plainTextOf(const TextDocument& document, const TextRange& range);
 
 } // namespace platform::richtext

@@ -197,13 +197,17 @@ int TextDocument::addPicture(Picture picture)
 
 void TextDocument::setLastFormat(int format)
 {
-    const int last = paragraphCount() - 1;
-    if (this->format(last) == format)
+    setFormat(paragraphCount() - 1, format);
+}
+
+void TextDocument::setFormat(int paragraph, int format)
+{
+    if (this->format(paragraph) == format)
         return;
     if (formats_.empty())
         formats_.assign(paragraphs_.size(), 0);
-    editable(last);
-    formats_.back() = format;
+    editable(paragraph);
+    formats_[static_cast<size_t>(paragraph)] = format;
 }
 
 size_t TextDocument::byteOffset(int paragraph, int offset) const

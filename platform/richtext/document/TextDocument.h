@@ -72,6 +72,7 @@ public:
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
     void setLastFormat(int format);            // of the last paragraph, an id of paragraphFormats()
+    void setFormat(int paragraph, int format); // a table row's formats are known only at its end
     int addPicture(Picture picture);           // its id for CharAttributes::picture
 
     // --- reading

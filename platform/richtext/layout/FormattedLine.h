@@ -17,6 +17,8 @@ struct FormattedLine {
     int above = 0;    // twips of the paragraph's space before, on its first line
     int below = 0;    // twips of the paragraph's space after, on its last line
     int page = 0;     // 0-based page the line is printed on
+    int64_t rowTop = 0;      // the band of the table row the line is in, as top
+    int64_t rowHeight = 0;   // and height; 0 outside tables
 };
 
 } // namespace platform::richtext

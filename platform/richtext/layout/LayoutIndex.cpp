@@ -58,8 +58,12 @@ void LayoutIndex::refresh()
     if (!changes.paragraphs.empty()) {
         const LayoutContext current = context();
         for (int paragraph : changes.paragraphs) {
-            layOut(paragraph, current);
-            staleBlocks_.push_back(paragraph / kBlock);
+            // A row's height and its cells' places depend on all of its paragraphs.
+            const auto [first, last] = rows_.cellOf(paragraph) ? rows_.rowAround(paragraph) : std::pair{paragraph, paragraph};
+            for (int p = first; p <= last; ++p) {
+                layOut(p, current);
+                staleBlocks_.push_back(p / kBlock);
+            }
         }
         document_.forgetChanges();
     }
@@ -87,6 +91,8 @@ void LayoutIndex::layOut(int paragraph, const LayoutContext& context)
         entry.height += line.height;
         widest_ = static_cast<int>(std::clamp<int64_t>(int64_t(line.x) + line.width + line.spread, widest_, INT_MAX));
     }
+    if (rows_.cellOf(paragraph))
+        entry.height = rows_.advance(paragraph, scratch_);
     // A paragraph of one line is broken again when asked for, as cheaply as it was here.
     if (scratch_.size() > 1)
         wrapped_[paragraph] = scratch_;
@@ -100,6 +106,7 @@ void LayoutIndex::rebuild()
     const int blocks = blockCount();
     entries_.assign(static_cast<size_t>(count), Entry{});
     wrapped_.clear();
+    rows_.clear();
     widest_ = 0;
     const LayoutContext current = context();
     for (int p = 0; p < count; ++p)
@@ -255,13 +262,33 @@ LineBreak LayoutIndex::lineBreak(int paragraph, int lineInParagraph)
     return scratch_.front();
 }
 
-int64_t LayoutIndex::lineTop(int line)
+int64_t LayoutIndex::paragraphTop(int paragraph) const
 {
-    const auto [paragraph, k] = paragraphOfLine(line);
     const int block = paragraph / kBlock;
     int64_t top = blockStarts_[static_cast<size_t>(block)].height;
     for (int p = blockFirst(block); p < paragraph; ++p)
         top += entries_[static_cast<size_t>(p)].height;
+    return top;
+}
+
+// The paragraphs of a row before its last add nothing to the running y, so a row
+// paragraph's top is its row's.
+int64_t LayoutIndex::rowTop(int paragraph)
+{
+    refresh();
+    return paragraphTop(paragraph);
+}
+
+const TableRowLayout& LayoutIndex::rows()
+{
+    refresh();
+    return rows_;
+}
+
+int64_t LayoutIndex::lineTop(int line)
+{
+    const auto [paragraph, k] = paragraphOfLine(line);
+    int64_t top = paragraphTop(paragraph) + rows_.topInRow(paragraph);
     if (k > 0) {
         const auto& lines = wrapped_.at(paragraph);
         for (int i = 0; i < k; ++i)
@@ -282,6 +309,9 @@ int LayoutIndex::lineAtY(int64_t y)
         top += entries_[static_cast<size_t>(p)].height;
         line += entries_[static_cast<size_t>(p++)].lines;
     }
+    // Which line of a row a y meets depends on x too: the row's first stands for the row.
+    if (rows_.cellOf(p))
+        return firstLineOf(rows_.rowAround(p).first);
     const auto found = wrapped_.find(p);
     if (found != wrapped_.end()) {
         const auto& lines = found->second;
@@ -307,6 +337,13 @@ void LayoutIndex::place(PageState& state, bool newPage, int64_t height) const
 void LayoutIndex::placeParagraph(PageState& state, int paragraph) const
 {
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
+    if (rows_.cellOf(paragraph)) {
+        if (entry.newPage)
+            place(state, true, 0);
+        if (rows_.endsRow(paragraph))
+            rows_.place(paragraph, 0, state.page, state.y, pageHeight_);
+        return;
+    }
     if (entry.lines == 1) {
         place(state, entry.newPage, entry.height);
         return;
@@ -344,6 +381,11 @@ int LayoutIndex::pageOfLine(int line)
     for (int p = blockFirst(block); p < paragraph; ++p)
         placeParagraph(state, p);
     const Entry& entry = entries_[static_cast<size_t>(paragraph)];
+    if (rows_.cellOf(paragraph)) {
+        if (entry.newPage)
+            place(state, true, 0);
+        return rows_.place(paragraph, k, state.page, state.y, pageHeight_);
+    }
     const auto found = wrapped_.find(paragraph);
     for (int i = 0; i <= k; ++i) {
         const int64_t height = found == wrapped_.end() ? entry.height : found->second[static_cast<size_t>(i)].height;

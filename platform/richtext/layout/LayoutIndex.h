@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/layout/ParagraphLayout.h"
+#include "platform/richtext/layout/TableRowLayout.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -42,6 +43,8 @@ public:
     std::pair<int, int> paragraphOfLine(int line);   // paragraph, line within it
     LineBreak lineBreak(int paragraph, int lineInParagraph);
     int64_t lineTop(int line);
+    int64_t rowTop(int paragraph);                   // of the table row holding the paragraph
+    const TableRowLayout& rows();
     int lineAtY(int64_t y);
     int pageOfLine(int line);
 
@@ -75,6 +78,7 @@ private:
     int blockFirst(int block) const { return block * kBlock; }
     int blockEnd(int block) const;
     int blockContaining(int64_t Sums::*field, int64_t value) const;
+    int64_t paragraphTop(int paragraph) const;
 
     TextDocument& document_;
     FontTable& fonts_;
@@ -86,6 +90,7 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<int, std::vector<LineBreak>> wrapped_;   // paragraphs of several lines
     std::vector<LineBreak> scratch_;
+    TableRowLayout rows_{document_};
     int widest_ = 0;
 
     std::vector<Sums> blockTotals_;

@@ -333,7 +333,12 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
     const Characters& characters = placer.characters();
     const ParagraphFormat& format = placer.format();
     const int length = characters.count();
-    const int64_t right = static_cast<int64_t>(context.wrapWidth) - format.rightIndent;
+    // A cell's lines break between its edges whatever the wrap width, its tabs counted from
+    // its own left edge.
+    const TableCell& cell = format.cell;
+    const int64_t cellLeft = cell.depth > 0 ? cell.textLeft() : 0;
+    const int64_t width = cell.depth > 0 ? std::max(1, cell.textWidth()) : context.wrapWidth;
+    const int64_t right = width - format.rightIndent;
     int start = 0;
     do {
         const int64_t left = format.leftIndent + (start == 0 ? format.firstIndent : 0);
@@ -387,6 +392,7 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
                 line.spread = clampedTwips(room);
             break;
         }
+        line.x = clampedTwips(line.x + cellLeft);
         lines.push_back(line);
         start = end;
     } while (start < length);

@@ -59,7 +59,8 @@ struct LayoutContext {
 // The common case cheaply: true, with its line, when the paragraph is one line in one font.
 bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line);
 
-// Breaks a paragraph into formatted lines between its indents: after blanks, a word longer
+// Breaks a paragraph into formatted lines between its indents, within its table cell if it
+// lies in one: after blanks, a word longer
 // than the line split by characters, at least one character a line, one line for an empty
 // paragraph; then aligns them and spaces them as its format says.
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines);

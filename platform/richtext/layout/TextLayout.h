@@ -35,6 +35,10 @@ public:
     std::pair<int, int> paragraphOf(int position) const { return index_.paragraphOf(position); }
     int lineOfPosition(int position);
     int positionAt(int lineIndex, int xTwips);   // the nearest character boundary on that line
+    // The position nearest a point; in a table row, in the cell under x.
+    int positionAtPoint(int xTwips, int64_t yTwips);
+    // The cells of the table row a line is in, tops from the top of the whole text.
+    std::vector<CellBox> rowCells(int lineIndex);
     // Where the caret stands at the end of a line: a wrapped line ends before its last
     // character, whose end is the next line's start.
     int lineEndPosition(int lineIndex);

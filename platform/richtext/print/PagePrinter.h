@@ -29,6 +29,7 @@ public:
 
 private:
     int firstLineOfPage(int page);   // 0-based page
+    int unitStart(int line);
     void drawPage(QPainter& canvas, int firstLine, int endLine, int pageNumber);
 
     RichTextEngine& engine_;

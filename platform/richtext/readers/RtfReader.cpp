@@ -5,6 +5,7 @@
 #include "RtfGroupStack.h"
 #include "RtfNumbering.h"
 #include "RtfPictures.h"
+#include "RtfRows.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
 #include "RtfWords.h"
@@ -31,6 +32,8 @@ constexpr int kWindowsWestern = 1252;
 constexpr char32_t kReplacement = 0xFFFD;
 // Far more footnotes than a book has; each aside is a document, so hostile input stops here.
 constexpr int kMaxAsides = 1 << 16;
+// Deeper than any writer nests tables; each level costs the layout a little stack.
+constexpr int kMaxTableDepth = 16;
 
 enum class Destination {
     Text, FontTable, ColourTable, Picture, Skipped, FieldInstruction, Numbering, NumberingBefore, NumberingAfter,
@@ -55,6 +58,8 @@ struct GroupState {
     Destination objectOuter = Destination::Text;           // where \result sends its text
     bool pageBreakBefore = false;
     bool shapeText = false;
+    int tableDepth = 0;              // of the paragraph's cell; 0 outside tables
+    bool nestedRowProperties = false;
     int attr = -1;             // interned attributes of this state; -1 until needed
     unsigned tablesSeen = 0;   // the tables' revision that `attr` was resolved against
 
@@ -112,7 +117,9 @@ private:
     void appendLabel(const RtfNumbering::Label& label);
     void appendFieldText(const FieldText& shown);
     void appendPicture();
-    void endParagraph();
+    void endParagraph(int cellDepth = 0);
+    void endCell(bool nested);
+    void endRow(bool nested);
     void markNewPage();
     bool inBody() const { return state_.target == &document_; }
     void pageBreak();
@@ -137,6 +144,7 @@ private:
     RtfColourTable colours_;
     RtfPicture picture_;
     RtfFormatting formatting_{document_.paragraphFormats()};
+    RtfRows rows_{colours_};
     int documentCodePage_ = kWindowsWestern;
     std::string pendingBytes_;   // 8-bit text of the current state, decoded together
     std::string decoded_;
@@ -277,11 +285,14 @@ void RtfReader::word(const RtfToken& token)
 
     switch (state_.destination) {
     case Destination::Text:
-        if (info.word == RtfWord::ParagraphDefaults)
+        if (info.word == RtfWord::ParagraphDefaults) {
             state_.pageBreakBefore = false;
+            state_.tableDepth = 0;
+        }
         if (formatting_.characterWord(token, state_.look))
             formattingChanged();
-        else if (!formatting_.paragraphWord(token, state_.paragraphFormat))
+        else if (!formatting_.paragraphWord(token, state_.paragraphFormat)
+                 && !rows_.word(token, state_.nestedRowProperties))
             textWord(info.word, token);
         break;
     case Destination::FontTable:
@@ -324,6 +335,9 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         to = Destination::Skipped;
         return true;
     case RtfWord::TextDestination:
+        return true;
+    case RtfWord::NestedRowProperties:
+        state_.nestedRowProperties = true;
         return true;
     case RtfWord::UnicodePair:
         state_.unicodePairOuter = from;
@@ -428,6 +442,20 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
         return;
     case RtfWord::PageBreakBefore:
         state_.pageBreakBefore = switchedOn(token);
+        return;
+    case RtfWord::InTable:
+        state_.tableDepth = std::max(state_.tableDepth, 1);
+        return;
+    case RtfWord::TableDepth:
+        state_.tableDepth = std::clamp(token.param, 0, kMaxTableDepth);
+        return;
+    case RtfWord::CellEnd:
+    case RtfWord::NestedCellEnd:
+        endCell(word == RtfWord::NestedCellEnd);
+        return;
+    case RtfWord::RowEnd:
+    case RtfWord::NestedRowEnd:
+        endRow(word == RtfWord::NestedRowEnd);
         return;
     case RtfWord::FootnoteMark:
         footnoteMark();
@@ -697,17 +725,42 @@ void RtfReader::appendPicture()
 }
 
 // A hidden paragraph end joins its paragraph to the next, as the text shows without it.
-void RtfReader::endParagraph()
+// In the body, a paragraph of a table is kept for its row; `cellDepth` is the depth of the
+// cell it ends, 0 when it ends none.
+void RtfReader::endParagraph(int cellDepth)
 {
     if (state_.look.hidden)
         return;
     if (!paragraph_.numbered)
         numbering_.unnumberedParagraph();
     state_.target->endParagraph();
-    if (inBody())
+    if (inBody()) {
         document_.setLastFormat(state_.paragraphFormat);
+        rows_.paragraphEnded(document_.paragraphCount() - 1, cellDepth > 0 ? cellDepth : state_.tableDepth,
+                             cellDepth > 0);
+    }
     markNewPage();
     paragraph_ = {};
+}
+
+// Outside the body a table's cells are paragraphs of their own.
+void RtfReader::endCell(bool nested)
+{
+    endParagraph(inBody() ? (nested ? std::max(state_.tableDepth, 2) : 1) : 0);
+}
+
+// Text after a row's last cell end is a last cell. A row end with no cells before it ends
+// a paragraph, as it did before tables were laid out.
+void RtfReader::endRow(bool nested)
+{
+    if (paragraph_.hasText)
+        endCell(nested);
+    if (nested)
+        state_.nestedRowProperties = false;
+    if (!inBody())
+        return;
+    if (!rows_.rowEnded(nested ? std::max(state_.tableDepth, 2) : 1, document_))
+        endParagraph();
 }
 
 // Once the paragraph that a break before it belongs to is the body's last.

@@ -55,6 +55,13 @@ enum class RtfWord {
     NumberingTextBefore,
     NumberingTextAfter,
     NumberingProperty,  // variant is the RtfNumbering::Property
+    InTable,            // \intbl: the paragraph is in a table's cell
+    TableDepth,         // \itapN: the paragraph is in a table nested N deep
+    CellEnd,
+    RowEnd,
+    NestedCellEnd,
+    NestedRowEnd,
+    NestedRowProperties,  // a group that describes the nested row it ends
 };
 
 struct RtfWordInfo {

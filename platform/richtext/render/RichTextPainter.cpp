@@ -56,6 +56,8 @@ QRectF lineBand(const ScreenFrame& frame, const FormattedLine& line, double left
 
 } // namespace
 
+// Within a table row the cells' lines are not in order of their tops, so the row's band
+// decides where the painting stops.
 void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                                  const QRect& area, const QPalette& palette)
 {
@@ -64,18 +66,92 @@ void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, cons
         return;
     const double firstTwips = (area.top() - frame.origin.y()) * frame.twipsPerPixel;
     const double endTwips = (area.bottom() + 1 - frame.origin.y()) * frame.twipsPerPixel;
+    std::vector<int> lines;
     for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); i < count; ++i) {
-        if (engine.line(i).top >= endTwips)
+        const FormattedLine line = engine.line(i);
+        if ((line.rowHeight > 0 ? line.rowTop : line.top) >= endTwips)
             break;
-        paintLine(painter, engine, frame, i, palette, true);
+        if (line.top + line.height > firstTwips && line.top < endTwips)
+            lines.push_back(i);
     }
+    paintShown(painter, engine, frame, lines, palette, true);
 }
 
 void RichTextPainter::paintLineRange(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                                      int first, int end, const QPalette& palette)
 {
+    std::vector<int> lines;
     for (int i = first; i < end; ++i)
-        paintLine(painter, engine, frame, i, palette, false);
+        lines.push_back(i);
+    paintShown(painter, engine, frame, lines, palette, false);
+}
+
+void RichTextPainter::paintPage(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                                int first, int end, int page, const QPalette& palette)
+{
+    std::vector<int> lines;
+    for (int i = first; i < end; ++i)
+        if (engine.line(i).page == page)
+            lines.push_back(i);
+    paintShown(painter, engine, frame, lines, palette, false);
+}
+
+void RichTextPainter::paintShown(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                                 const std::vector<int>& lines, const QPalette& palette, bool withSelection)
+{
+    std::vector<CellBox> cells;
+    std::optional<int64_t> row;
+    for (int i : lines) {
+        const FormattedLine line = engine.line(i);
+        if (line.rowHeight > 0 && line.rowTop != row) {
+            row = line.rowTop;
+            const std::vector<CellBox> own = engine.rowCells(i);
+            cells.insert(cells.end(), own.begin(), own.end());
+        }
+    }
+    const TextDocument& document = engine.document();
+    const auto cellOf = [&](const CellBox& box) -> const TableCell& {
+        return document.paragraphFormats().at(document.format(box.paragraph)).cell;
+    };
+    const auto area = [&](const CellBox& box) {
+        return QRectF(QPointF(frame.x(box.left), frame.y(box.top)), QPointF(frame.x(box.right), frame.y(box.top + box.height)));
+    };
+    for (const CellBox& box : cells)
+        if (const std::optional<QRgb> shading = cellOf(box).shading)
+            painter.fillRect(area(box), QColor(*shading));
+    for (int i : lines)
+        paintLine(painter, engine, frame, i, palette, withSelection);
+    for (const CellBox& box : cells)
+        paintBorders(painter, frame, cellOf(box), area(box), palette);
+}
+
+// Each border centred on its cell's edge, at least a pixel wide.
+void RichTextPainter::paintBorders(QPainter& painter, const ScreenFrame& frame, const TableCell& cell,
+                                   const QRectF& area, const QPalette& palette)
+{
+    for (const CellSide side : {CellSide::Top, CellSide::Left, CellSide::Bottom, CellSide::Right}) {
+        const CellBorder& border = cell.border(side);
+        if (border.width <= 0)
+            continue;
+        const double width = std::max(1.0, border.width / frame.twipsPerPixel);
+        const QColor colour = border.colour ? QColor(*border.colour) : palette.color(QPalette::Text);
+        QRectF line;
+        switch (side) {
+        case CellSide::Top:
+            line = QRectF(area.left() - width / 2, area.top() - width / 2, area.width() + width, width);
+            break;
+        case CellSide::Bottom:
+            line = QRectF(area.left() - width / 2, area.bottom() - width / 2, area.width() + width, width);
+            break;
+        case CellSide::Left:
+            line = QRectF(area.left() - width / 2, area.top() - width / 2, width, area.height() + width);
+            break;
+        case CellSide::Right:
+            line = QRectF(area.right() - width / 2, area.top() - width / 2, width, area.height() + width);
+            break;
+        }
+        painter.fillRect(line, colour);
+    }
 }
 
 void RichTextPainter::paintLine(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/document/CharAttributes.h"
 #include "platform/richtext/document/ParagraphFormat.h"
+#include "platform/richtext/document/TableCell.h"
 
 #include <QHash>
 #include <QList>
@@ -42,6 +43,9 @@ public:
     // Lines [first, end), with no selection, as on paper.
     void paintLineRange(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                         int first, int end, const QPalette& palette);
+    // The lines of [first, end) printed on `page`, with no selection, as on paper.
+    void paintPage(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                   int first, int end, int page, const QPalette& palette);
     void paintCaret(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                     const QPalette& palette);
     static QRectF caretRect(RichTextEngine& engine, const ScreenFrame& frame);
@@ -55,8 +59,13 @@ private:
         bool selected = false;
     };
 
+    // Table cells' shading under the lines, then the lines, then the cells' borders.
+    void paintShown(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
+                    const std::vector<int>& lines, const QPalette& palette, bool withSelection);
     void paintLine(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                    int index, const QPalette& palette, bool withSelection);
+    static void paintBorders(QPainter& painter, const ScreenFrame& frame, const TableCell& cell,
+                             const QRectF& area, const QPalette& palette);
     void paintSegment(QPainter& painter, const ScreenFrame& frame, const FormattedLine& line,
                       const TextDocument& document, const std::vector<int>& edges, const Segment& segment,
                       const CharAttributes& attributes, const QPalette& palette);

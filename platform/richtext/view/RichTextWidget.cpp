@@ -138,8 +138,8 @@ int RichTextWidget::positionAt(const QPointF& viewportPoint)
     const ScreenFrame f = frame();
     const double yTwips = (viewportPoint.y() - f.origin.y()) * f.twipsPerPixel;
     const double xTwips = (viewportPoint.x() - f.origin.x()) * f.twipsPerPixel;
-    const int line = engine_.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(yTwips)));
-    return engine_.positionAt(line, std::max(0, static_cast<int>(std::lround(xTwips))));
+    return engine_.positionAtPoint(std::max(0, static_cast<int>(std::lround(xTwips))),
+                                   std::max<int64_t>(0, static_cast<int64_t>(yTwips)));
 }
 
 void RichTextWidget::paintEvent(QPaintEvent* event)

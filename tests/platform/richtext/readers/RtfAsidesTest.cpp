@@ -155,7 +155,7 @@ TEST(RtfAsides, ReadsADocumentAsAnotherWriterWritesIt)
     const Loaded loaded = loadRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 
     std::vector<std::string> paragraphs = loaded.paragraphs();
-    ASSERT_EQ(paragraphs.size(), 10u);
+    ASSERT_EQ(paragraphs.size(), 12u);
     for (const int bulleted : {6, 7}) {
         std::string& p = paragraphs[static_cast<size_t>(bulleted)];
         EXPECT_EQ(p.substr(0, 1), " ");
@@ -163,7 +163,7 @@ TEST(RtfAsides, ReadsADocumentAsAnotherWriterWritesIt)
     }
     const std::vector<std::string> expected = {
         "Opening paragraph.", "In a section.", "After the section.", "Noted1 here.", "Box text", "Beside the box.",
-        "\tBullet one", "\tBullet two", "Outer A\tIn 1\tIn 2\t", "The end."};
+        "\tBullet one", "\tBullet two", "Outer A", "In 1", "In 2", "The end."};
     EXPECT_EQ(paragraphs, expected);
     const decltype(asidesOf(loaded.document)) asides = {
         {AsideKind::Header, {"Head text \x01"}}, {AsideKind::Footer, {"Foot text"}},

@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Fields, RtfText, testing::Values(
     TextCase{"EqualsIsNoEquation", "{\\rtf1 a{\\field{\\*\\fldinst EQUALS 5}{\\fldrslt}}b}", {"ab"}}));
 
 INSTANTIATE_TEST_SUITE_P(NestedTables, RtfText, testing::Values(
-    TextCase{"CellsAsTabsRowsAsParagraphs",
+    TextCase{"CellsAsParagraphsFallbackSkipped",
               "{\\rtf1 \\trowd\\cellx4000\\cellx8000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 B\\nestcell C\\nestcell"
               "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}{\\nonesttables\\par}"
               "\\pard\\intbl\\itap2 D\\nestcell E\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}"
               "{\\nonesttables B\\tab C\\par}\\pard\\intbl\\itap1 F\\cell\\row}",
-              {"A\tB\tC\t", "D\tE\t", "F\t"}}));
+              {"A", "B", "C", "D", "E", "F"}}));
 
 INSTANTIATE_TEST_SUITE_P(ListLabels, RtfText, testing::Values(
     TextCase{"LabelTextNotRepeated",

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, RtfText, testing::Values(
     TextCase{"HexZeroDropped", "{\\rtf1 a\\'00b}", {"ab"}},
     TextCase{"BadHexIgnored", "{\\rtf1 a\\'zzb}", {"azzb"}},
     TextCase{"Tab", "{\\rtf1 a\\tab b}", {"a\tb"}},
-    TextCase{"TableRows", "{\\rtf1 \\trowd a\\cell b\\cell\\row c\\cell\\row}", {"a\tb\t", "c\t"}},
+    TextCase{"TableCellsAsParagraphs", "{\\rtf1 \\trowd a\\cell b\\cell\\row c\\cell\\row}", {"a", "b", "c"}},
     TextCase{"SectionEndsAParagraph", "{\\rtf1 a\\sect b\\sect\\sectd c}", {"a", "b", "c"}},
     TextCase{"SectionAfterParagraphEnd", "{\\rtf1 a\\par\\sect b\\par\\par\\sect}", {"a", "b", ""}},
     TextCase{"DelimitingSpaceEaten", "{\\rtf1 \\b  a\\b0 b}", {" ab"}},
