@@ -1,7 +1,10 @@
 #include "ReaderTestSupport.h"
 
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace readers_test;
 using platform::richtext::Alignment;
@@ -10,6 +13,8 @@ using platform::richtext::ScriptPosition;
 using platform::richtext::TabAlignment;
 using platform::richtext::TabLeader;
 using platform::richtext::TabStop;
+using platform::richtext::TableCell;
+using platform::richtext::CellSide;
 
 namespace {
 
@@ -139,6 +144,34 @@ INSTANTIATE_TEST_SUITE_P(Writers, FormattedFromAnotherWriter, testing::Values(
         return std::string(info.param.name).substr(0, std::string(info.param.name).find('-'));
     });
 
+
+// A paragraph of a table as the reader gives it: text, nesting and the cell's right edge.
+struct CellParagraph {
+    std::string text;
+    int depth;
+    int right;
+    bool endsCell;
+    bool endsRow;
+
+    bool operator==(const CellParagraph&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CellParagraph& c)
+{
+    return out << '{' << c.text << ' ' << c.depth << ' ' << c.right << ' ' << c.endsCell << c.endsRow << '}';
+}
+
+std::vector<CellParagraph> cellParagraphsOf(const TextDocument& document)
+{
+    std::vector<CellParagraph> cells;
+    for (int p = 0; p < document.paragraphCount(); ++p) {
+        const TableCell& cell = document.paragraphFormats().at(document.format(p)).cell;
+        if (cell.depth > 0)
+            cells.push_back({std::string(document.text(p)), cell.depth, cell.right, cell.endsCell, cell.endsRow});
+    }
+    return cells;
+}
+
 TEST(RtfFromAWordProcessor, ParagraphFormatsAsWritten)
 {
     const Loaded loaded = loadWriterFixture("libreoffice-formatted.rtf");
@@ -155,6 +188,25 @@ TEST(RtfFromAWordProcessor, ParagraphFormatsAsWritten)
     EXPECT_EQ(formatOf(document, "Quarterly report").spaceBefore, 227);
 }
 
+// The writer leaves out the end of the middle cell after the nested table, so "34" follows
+// the nested rows in that cell and the last cell stays empty; LibreOffice reads it so too.
+TEST(RtfFromAWordProcessor, TableCellsAsWritten)
+{
+    const TextDocument& document = loadWriterFixture("libreoffice-formatted.rtf").document;
+    const std::vector<CellParagraph> expected = {
+        {"Item", 1, 1710, true, false}, {"Description", 1, 5669, true, false}, {"Shaded", 1, 8504, true, true},
+        {"Alpha", 1, 1710, true, false}, {kLongCell, 1, 5669, true, false}, {"12", 1, 8504, true, true},
+        {"Beta", 1, 1710, true, false}, {"Nested:", 1, 5669, false, false}, {"In 1", 2, 3411, true, false},
+        {"In 2", 2, 5112, true, true}, {"34", 1, 5669, true, false}, {"", 1, 8504, true, true}};
+    EXPECT_EQ(cellParagraphsOf(document), expected);
+    for (int p = paragraphStarting(document, "Item"); p < paragraphStarting(document, "A picture"); ++p) {
+        const TableCell& cell = document.paragraphFormats().at(document.format(p)).cell;
+        for (CellSide side : {CellSide::Top, CellSide::Left, CellSide::Bottom, CellSide::Right})
+            EXPECT_EQ(cell.border(side).width, 10) << p;
+        EXPECT_EQ(cell.shading, document.text(p) == "Shaded" ? std::optional(qRgb(255, 217, 102)) : std::nullopt) << p;
+    }
+}
+
 TEST(RtfFromADocumentConverter, ParagraphFormatsAsWritten)
 {
     const Loaded loaded = loadWriterFixture("pandoc-formatted.rtf");
@@ -165,6 +217,29 @@ TEST(RtfFromADocumentConverter, ParagraphFormatsAsWritten)
     EXPECT_EQ(formatOf(document, "A quoted paragraph").leftIndent, 720);
     EXPECT_EQ(formatOf(document, "Centred").alignment, Alignment::Centre);
     EXPECT_EQ(formatOf(document, "34").alignment, Alignment::Right);
+}
+
+// Each cell's text is a paragraph of its own, ended by \par, so an empty paragraph ends the
+// cell. The header row alone has a line below it.
+TEST(RtfFromADocumentConverter, TableCellsAsWritten)
+{
+    const TextDocument& document = loadWriterFixture("pandoc-formatted.rtf").document;
+    std::vector<CellParagraph> expected;
+    for (const std::vector<std::string>& row : std::vector<std::vector<std::string>>{
+             {"Item", "Description", "Amount"}, {"Alpha", kLongCell, "12"}, {"Beta", "Centred", "34"}})
+        for (size_t c = 0; c < row.size(); ++c) {
+            const int right = std::array{610, 7940, 8638}[c];
+            expected.push_back({row[c], 1, right, false, false});
+            expected.push_back({"", 1, right, true, c == 2});
+        }
+    // The table pandoc writes inside a cell is not nested in RTF's terms; only the first table counts.
+    std::vector<CellParagraph> cells = cellParagraphsOf(document);
+    cells.resize(std::min(cells.size(), expected.size()));
+    EXPECT_EQ(cells, expected);
+    const int header = paragraphStarting(document, "Item");
+    const int body = paragraphStarting(document, "Alpha");
+    for (int p = header; p < body + 6; ++p)
+        EXPECT_EQ(document.paragraphFormats().at(document.format(p)).cell.border(CellSide::Bottom).width, p < body ? 10 : 0) << p;
 }
 
 } // namespace
