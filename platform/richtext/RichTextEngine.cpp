@@ -101,7 +101,6 @@ void RichTextEngine::setNewPageBefore(int paragraph, bool flag)
 void RichTextEngine::reformatAll()
 {
     setNewPageBefore(0, false);
-    layout_.lineCount();
 }
 
 // --- loading
@@ -145,6 +144,17 @@ void RichTextEngine::clear()
 // --- layout queries
 
 int RichTextEngine::lineCount() { return layout_.lineCount(); }
+bool RichTextEngine::hasLine(int index) { return layout_.index().hasLine(index); }
+int64_t RichTextEngine::estimatedTextHeight() { return layout_.index().estimatedHeight(); }
+
+void RichTextEngine::layOutMore()
+{
+    // Text of ordinary lines lays out at a few hundred kilobytes a millisecond.
+    constexpr int64_t kCharactersPerStep = 1 << 20;
+    layout_.index().layOutMore(kCharactersPerStep);
+}
+
+bool RichTextEngine::layoutComplete() { return layout_.index().complete(); }
 FormattedLine RichTextEngine::line(int index) { return layout_.line(index); }
 int RichTextEngine::lineAtY(int64_t yTwips) { return layout_.lineAtY(yTwips); }
 int64_t RichTextEngine::textHeight() { return layout_.textHeight(); }

@@ -51,7 +51,7 @@ public:
     // previous one when none follows; removing every paragraph leaves one empty paragraph.
     void removeParagraphs(std::span<const int> ascendingParagraphs);
     void setNewPageBefore(int paragraph, bool flag);
-    // Brings the layout of the whole text up to date; the first paragraph starts no page.
+    // The first paragraph starts no page; the layout follows as far as it is asked for.
     void reformatAll();
 
     // --- settings
@@ -72,10 +72,18 @@ public:
     void clear();   // one empty paragraph with the default attributes at the insertion point
 
     // --- layout queries
+    // The text is laid out from the top as far as each query needs; what line numbers, pages
+    // and the whole height report is always exact.
     int lineCount();
+    bool hasLine(int index);          // without laying out the lines after it
     FormattedLine line(int index);
     int lineAtY(int64_t yTwips);      // the line covering y, clamped to the text
     int64_t textHeight();             // twips from the top of the first line to the end of the last
+    // The height as far as it is laid out and an estimate for the rest, for a scroll range.
+    int64_t estimatedTextHeight();
+    // Lays out the next part of the text, a few milliseconds' worth.
+    void layOutMore();
+    bool layoutComplete();
     int widestLine();                 // twips, for a horizontal scroll range
     int numberOfPages();
     // x of each character boundary of a line: size length+1, twips from the text's left edge

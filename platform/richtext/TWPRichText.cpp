@@ -143,7 +143,7 @@ void TWPRichText::MoveCaretToPosition(int position)
 
 void TWPRichText::MoveCaretToLine(int line)
 {
-    const richtext::FormattedLine formatted = engine().line(std::clamp(line, 0, engine().lineCount() - 1));
+    const richtext::FormattedLine formatted = engine().line(std::max(0, line));   // past the end: the last line
     engine().setCaret(engine().positionOf(formatted.paragraph, formatted.start));
     ensureCaretVisible();
     viewport()->update();

@@ -133,6 +133,7 @@ TEST_P(SiblingTitleTest, ChoosesTheApplicationTitle)
 {
     const SiblingCase& c = GetParam();
     const QString folder = testing_env::config().scratchDir() + "/program/";
+    QDir(folder).removeRecursively();   // no sibling left by an earlier case
     QDir().mkpath(folder);
     if (c.quorl)
         testing_env::writeScratchFile("program/Quorl.exe", "MZ");

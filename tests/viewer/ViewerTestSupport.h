@@ -47,7 +47,9 @@ protected:
     // Where "C:" points for this test.
     QString mapDriveC()
     {
+        // Each test maps an empty drive, whatever earlier tests in this process left on it.
         const QString folder = testing_env::config().scratchDir() + "/drive-c";
+        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         platform::TRegistry registry;
         registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);

@@ -30,7 +30,7 @@ int CaretSelection::target(CaretMove move, int line, int goalX, int pageHeightTw
     case CaretMove::Up:
         return line > 0 ? layout_.positionAt(line - 1, goalX) : caret_;
     case CaretMove::Down:
-        return line + 1 < layout_.lineCount() ? layout_.positionAt(line + 1, goalX) : caret_;
+        return layout_.index().hasLine(line + 1) ? layout_.positionAt(line + 1, goalX) : caret_;
     case CaretMove::PageUp:
     case CaretMove::PageDown: {
         const int step = move == CaretMove::PageUp ? -pageHeightTwips : pageHeightTwips;

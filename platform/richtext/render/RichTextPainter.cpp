@@ -61,13 +61,10 @@ QRectF lineBand(const ScreenFrame& frame, const FormattedLine& line, double left
 void RichTextPainter::paintLines(QPainter& painter, RichTextEngine& engine, const ScreenFrame& frame,
                                  const QRect& area, const QPalette& palette)
 {
-    const int count = engine.lineCount();
-    if (count == 0)
-        return;
     const double firstTwips = (area.top() - frame.origin.y()) * frame.twipsPerPixel;
     const double endTwips = (area.bottom() + 1 - frame.origin.y()) * frame.twipsPerPixel;
     std::vector<int> lines;
-    for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); i < count; ++i) {
+    for (int i = engine.lineAtY(std::max<int64_t>(0, static_cast<int64_t>(firstTwips))); engine.hasLine(i); ++i) {
         const FormattedLine line = engine.line(i);
         if ((line.rowHeight > 0 ? line.rowTop : line.top) >= endTwips)
             break;

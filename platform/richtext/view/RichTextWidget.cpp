@@ -34,6 +34,9 @@ RichTextWidget::RichTextWidget(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    idleLayout_.setSingleShot(true);
+    idleLayout_.setInterval(0);
+    connect(&idleLayout_, &QTimer::timeout, this, &RichTextWidget::layOutInIdleTime);
     updateWrapWidth();
 }
 
@@ -81,8 +84,23 @@ void RichTextWidget::updateWrapWidth()
 
 void RichTextWidget::updateScrollRanges()
 {
+    setScrollRanges();
+    if (!idleLayout_.isActive() && !engine_.layoutComplete())
+        idleLayout_.start();
+}
+
+void RichTextWidget::layOutInIdleTime()
+{
+    engine_.layOutMore();
+    setScrollRanges();
+    if (!engine_.layoutComplete())
+        idleLayout_.start();
+}
+
+void RichTextWidget::setScrollRanges()
+{
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, std::max(0, toPixels(engine_.textHeight()) - viewport()->height()));
+    vertical->setRange(0, std::max(0, toPixels(engine_.estimatedTextHeight()) - viewport()->height()));
     vertical->setPageStep(viewport()->height());
     vertical->setSingleStep(std::max(1, toPixels(engine_.line(0).height)));
 
@@ -95,11 +113,11 @@ void RichTextWidget::updateScrollRanges()
 
 void RichTextWidget::ensureCaretVisible()
 {
-    // Lazy layout may have learnt more about the text's height since the last look.
+    // Laying out as far as the caret tells more of the text's height.
+    const FormattedLine line = engine_.line(engine_.caretLine());
     updateScrollRanges();
     if (!isVisible())
         return;
-    const FormattedLine line = engine_.line(engine_.caretLine());
     const int top = toPixels(line.top);
     const int bottom = toPixels(line.top + line.height);
     QScrollBar* vertical = verticalScrollBar();
@@ -162,7 +180,9 @@ void RichTextWidget::resizeEvent(QResizeEvent* event)
 void RichTextWidget::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
-    ensureCaretVisible();
+    // After the scroll area has shown or hidden the scroll bars for the ranges set while
+    // hidden, which it does in a queued call, so the caret is placed in the final viewport.
+    QMetaObject::invokeMethod(this, &RichTextWidget::ensureCaretVisible, Qt::QueuedConnection);
 }
 
 void RichTextWidget::keyPressEvent(QKeyEvent* event)

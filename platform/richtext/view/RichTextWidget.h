@@ -4,13 +4,16 @@
 #include "platform/richtext/render/RichTextPainter.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 namespace platform::richtext {
 
 // The screen side of the rich-text view: paints the visible formatted lines of its engine
 // at 100 % zoom, moves the caret and the selection by keys and mouse, scrolls, copies the
 // selection and refuses every edit and every drop. The wrap width follows WordWrap: the
-// window's width when on, the page's text width when off.
+// window's width when on, the page's text width when off. The text is laid out from the top as
+// far as the screen needs, and the rest in idle time, the scroll range growing or shrinking as
+// the true heights replace the estimates below the lines shown.
 class RichTextWidget : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -59,11 +62,14 @@ private:
     void caretMoved();
     void updateWrapWidth();
     void updateScrollRanges();
+    void setScrollRanges();
+    void layOutInIdleTime();
 
     RichTextEngine engine_;
     RichTextPainter painter_;
     bool wordWrap_ = false;
     bool dragging_ = false;
+    QTimer idleLayout_;
 };
 
 } // namespace platform::richtext
