@@ -30,6 +30,8 @@ constexpr int kQtRuns = 3;
 struct Outcome {
     double seconds = 0;
     int pages = 0;
+    int cellParagraphs = 0;   // ours: paragraphs in table cells, to show the tables were read as tables
+    bool laidOutWhole = true;
 };
 
 Outcome loadOurs(const QString& path)
@@ -41,6 +43,10 @@ Outcome loadOurs(const QString& path)
         engine.loadFile(path);
         outcome.pages = engine.numberOfPages();
     });
+    outcome.laidOutWhole = engine.layoutComplete();
+    const auto& document = engine.document();
+    for (int p = 0; p < document.paragraphCount(); ++p)
+        outcome.cellParagraphs += document.paragraphFormats().at(document.format(p)).cell.depth > 0;
     return outcome;
 }
 
@@ -137,6 +143,8 @@ int main(int argc, char** argv)
     std::printf("  %-40s %9.1f MB %9.1f MB %8.1fx\n", "peak memory of that load", oursFresh.peak / kMB,
                 qtFresh.peak / kMB, double(qtFresh.peak) / double(oursFresh.peak));
     std::printf("  %-40s %12d %12d\n", "pages", ours.pages, qt.pages);
+    std::printf("  ours: %d paragraphs in table cells, laid out whole after the page count: %s\n", ours.cellParagraphs,
+                ours.laidOutWhole ? "yes" : "NO");
     std::printf("  (ours from the RTF file; QTextDocument built from the same sections, RTF not being its format)\n");
     return 0;
 }
