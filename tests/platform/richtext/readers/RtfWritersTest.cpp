@@ -88,7 +88,8 @@ const ParagraphFormat& formatOf(const TextDocument& document, std::string_view s
 const std::string kPicture = "A picture: \uFFFC after it.";
 const std::string kLongCell = "A long cell whose text wraps over several lines inside its column, as long descriptions do.";
 
-// Written by LibreOffice from libreoffice-formatted.fodt, by pandoc from pandoc-formatted.md.
+// Written by LibreOffice from libreoffice-formatted.fodt (soffice --headless --convert-to rtf),
+// by pandoc from pandoc-formatted.md (pandoc -s, beside picture.png).
 struct FormattedCase {
     const char* name;
     std::vector<std::string> body;
