@@ -27,10 +27,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 using platform::richtext::CharAttributes;
 using platform::richtext::RichTextEngine;
@@ -62,22 +60,6 @@ double best(const std::function<void()>& work, int repeats = kRepeats)
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
 // --- baselines and QTextDocument
-
-long long readAndScan(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    const auto size = static_cast<size_t>(fileSize(path));
-    const std::unique_ptr<char[]> bytes(new char[size]);
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return std::count(bytes.get(), bytes.get() + got, '\r');
-}
 
 int qtLastCaretLine(QTextDocument& document)
 {
@@ -164,30 +146,35 @@ int formFeedParagraphs(platform::TWPRichText& view)
     return count;
 }
 
-// --- peak memory, in a child process per engine
+// --- one load in a fresh process: its time and its peak memory, in a child per engine
 
-long long peakAbove(const std::function<void()>& warmUp, const std::function<void()>& work)
+struct ChildLoad {
+    long long peak = 0;    // bytes above the process before the load
+    double seconds = 0;
+};
+
+ChildLoad loadInChild(const std::function<void()>& warmUp, const std::function<void()>& work)
 {
     warmUp();
     const long long empty = bench::residentBytes();
     bench::resetPeakResident();
-    work();
-    return bench::peakResidentBytes() - empty;
+    const double seconds = bench::secondsFor(work);
+    return {bench::peakResidentBytes() - empty, seconds};
 }
 
-int childPeak(const QString& which, const QString& path)
+int childLoad(const QString& which, const QString& path)
 {
     const QString tiny = path + ".tiny.txt";
     QFile(tiny).open(QIODevice::WriteOnly);
-    long long peak = 0;
+    ChildLoad load;
     if (which == "ours") {
         RichTextEngine engine;
-        peak = peakAbove([&] { loadOurs(engine, tiny); engine.numberOfPages(); },
+        load = loadInChild([&] { loadOurs(engine, tiny); engine.numberOfPages(); },
                          [&] { loadOurs(engine, path); engine.numberOfPages(); engine.lineOfPosition(engine.textLength()); });
     } else {
         QTextDocument warm;
         prepare(warm);
-        peak = peakAbove([&] { loadPlainIntoQt(warm, tiny); warm.pageCount(); }, [&] {
+        load = loadInChild([&] { loadPlainIntoQt(warm, tiny); warm.pageCount(); }, [&] {
             QTextDocument document;
             prepare(document);
             loadPlainIntoQt(document, path);
@@ -195,16 +182,18 @@ int childPeak(const QString& which, const QString& path)
             qtLastCaretLine(document);
         });
     }
-    std::printf("%lld\n", peak);
+    std::printf("%lld %f\n", load.peak, load.seconds);
     return 0;
 }
 
-long long measurePeak(const QString& which, const QString& path)
+ChildLoad measureInChild(const QString& which, const QString& path)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--peak", which, path});
+    child.start(QCoreApplication::applicationFilePath(), {"--child", which, path});
     child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLongLong();
+    ChildLoad load;
+    std::sscanf(child.readAllStandardOutput().constData(), "%lld %lf", &load.peak, &load.seconds);
+    return load;
 }
 
 // --- reporting
@@ -223,12 +212,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--peak")
-        return childPeak(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "--child")
+        return childLoad(args[2], args[3]);
 
     QTemporaryDir dir;
     std::printf("generating inputs...\n");
-    const QString plain = bench::writeInput(dir, "plain.txt", bench::plainText(250000));
+    const QString plain = bench::writeInput(dir, "plain.txt", bench::realisticText(10 * 1024 * 1024));
     const QString formatted = bench::writeInput(dir, "formatted.rtf", bench::formattedRtf(2 * 1024 * 1024));
     const int base = 10 * 1024 * 1024;
     std::vector<QString> paged;
@@ -240,10 +229,10 @@ int main(int argc, char** argv)
 
     // --- the 10 MB plain text
     const double plainMB = fileSize(plain) / kMB;
-    std::printf("\nplain text: %.1f MB, 250000 lines\n", plainMB);
+    std::printf("\nrealistic plain text: %.1f MB\n", plainMB);
     std::printf("  %-44s %14s %14s %10s\n", "", "ours", "QTextDoc", "ratio");
-    long long carriageReturns = 0;
-    const double scan = best([&] { carriageReturns = readAndScan(plain); });
+    long long lineFeeds = 0;
+    const double scan = best([&] { lineFeeds = readAndCountLines(QFile::encodeName(plain).constData()); });
 
     RichTextEngine engine;
     int pages = 0;
@@ -280,7 +269,7 @@ int main(int argc, char** argv)
     row("load + layout + page count", oursLoad, qtLoad);
     row("caret line of the last position", oursCaret, qtCaret);
     row("font on the whole text + layout", oursApply, qtApply);
-    std::printf("  %-44s %11.3f ms   (%lld CRs)\n", "read the file and count CRs", scan * 1000, carriageReturns);
+    std::printf("  %-44s %11.3f ms   (%lld lines)\n", "read the file and count lines", scan * 1000, lineFeeds);
     std::printf("  pages: ours %d, QTextDocument %d; last caret line: ours %d, QTextDocument %d\n", pages, qtPages,
                 lastLine, qtLine);
 
@@ -375,19 +364,20 @@ int main(int argc, char** argv)
                     outcomeOf(ours) == outcomeOf(stepwise) ? "yes" : "NO");
     }
 
-    // --- memory
-    const long long fileBytes = fileSize(plain);
-    const long long oursPeak = measurePeak("ours", plain);
-    const long long qtPeak = measurePeak("qt", plain);
-    std::printf("\npeak memory above the empty process, plain text of %.1f MB\n", plainMB);
-    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursPeak / kMB,
-                double(oursPeak) / fileBytes, qtPeak / kMB, double(qtPeak) / fileBytes);
-    const long long mixedBytes = fileSize(mixed);
-    const long long oursMixedPeak = measurePeak("ours", mixed);
-    const long long qtMixedPeak = measurePeak("qt", mixed);
-    std::printf("peak memory above the empty process, mixed-script text of %.1f MB\n", mixedBytes / kMB);
-    std::printf("  ours %.1f MB (%.2fx the file), QTextDocument %.1f MB (%.2fx the file)\n", oursMixedPeak / kMB,
-                double(oursMixedPeak) / mixedBytes, qtMixedPeak / kMB, double(qtMixedPeak) / mixedBytes);
+    // --- one load in a fresh process, and its peak memory
+    std::printf("\none load + layout + page count in a fresh process; peak memory above the process before it\n");
+    std::printf("  %-28s %11s %11s %8s %11s %11s %8s\n", "", "ours", "QTextDoc", "ratio", "ours MB", "QTextDoc MB", "ratio");
+    long long oursPeak = 0;
+    for (const auto& [what, path] : {std::pair("realistic plain text", plain), std::pair("mixed-script text", mixed)}) {
+        const ChildLoad ours = measureInChild("ours", path);
+        const ChildLoad theirs = measureInChild("qt", path);
+        const double mb = fileSize(path) / kMB;
+        std::printf("  %-28s %8.1f ms %8.1f ms %7.1fx %6.1f (%.2fx file) %6.1f (%.2fx file) %5.1fx\n", what,
+                    ours.seconds * 1000, theirs.seconds * 1000, theirs.seconds / ours.seconds, ours.peak / kMB,
+                    ours.peak / kMB / mb, theirs.peak / kMB, theirs.peak / kMB / mb, double(theirs.peak) / ours.peak);
+        if (path == plain)
+            oursPeak = ours.peak;
+    }
 
     // --- many fonts, long and tall texts
     std::printf("\nfont table of 100000 names\n");
@@ -422,6 +412,6 @@ int main(int argc, char** argv)
     std::printf("\ntargets\n");
     std::printf("  load+layout+pages vs QTextDocument: %.1fx faster (target 20x)\n", qtLoad / oursLoad);
     std::printf("  load+layout+pages vs read and scan: %.1fx the time (target at most 10x)\n", oursLoad / scan);
-    std::printf("  peak memory: %.2fx the file size (target under 3x)\n", double(oursPeak) / fileBytes);
+    std::printf("  peak memory: %.2fx the file size (target under 3x)\n", double(oursPeak) / fileSize(plain));
     return 0;
 }

@@ -1,11 +1,13 @@
-// The rich-text view against QTextEdit on the same generated plain text: from a fresh load
+// The rich-text view against QTextEdit on the same realistic plain text, warmed (in one
+// process, after a first load): from a fresh load
 // to the first painted screen, from a jump (Ctrl+End, or the caret put in the middle of the
 // text) on a freshly loaded text to the painted screen, and a steady repaint of one screen.
 // Prints medians and ratios.
 //
-// Usage: ViewWidgetBench [lines] [runs]
+// Usage: ViewWidgetBench [megabytes] [runs]
 
 #include "common/Inputs.h"
+#include "common/QtPeer.h"
 #include "platform/richtext/layout/FontResolver.h"
 #include "platform/richtext/view/RichTextWidget.h"
 
@@ -30,14 +32,6 @@ using platform::richtext::RichTextWidget;
 
 constexpr int kSteadyRepaints = 20;
 const QSize kWindowSize(800, 600);
-
-CharAttributes viewFont()
-{
-    CharAttributes font;
-    font.fontName = "Lucida Console";
-    font.sizeHalfPoints = 22;
-    return font;
-}
 
 double millisecondsOf(const std::function<void()>& work)
 {
@@ -111,7 +105,7 @@ class OurView : public Contender {
 public:
     OurView()
     {
-        view_.engine().setDefaultAttributes(viewFont());
+        view_.engine().setDefaultAttributes(bench::viewDefault());
         view_.engine().clear();   // the insertion point takes the defaults, and so does the loaded text
     }
     QAbstractScrollArea& widget() override { return view_; }
@@ -132,22 +126,9 @@ private:
 
 class TextEditView : public Contender {
 public:
-    TextEditView()
-    {
-        edit_.setReadOnly(true);
-        edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        edit_.setFont(platform::richtext::qfontFor(viewFont()));
-        // Wrapped at the page's text width, as the view is with word wrap off.
-        edit_.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        edit_.setLineWrapColumnOrWidth(edit_.logicalDpiX() * 10440 / 1440);
-    }
+    TextEditView() { bench::prepare(edit_); }
     QAbstractScrollArea& widget() override { return edit_; }
-    void load(const QString& path) override
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        edit_.setPlainText(QString::fromLatin1(file.readAll()));
-    }
+    void load(const QString& path) override { edit_.setPlainText(bench::plainTextOf(path)); }
     void putCaretInTheMiddle() override
     {
         QTextCursor cursor = edit_.textCursor();
@@ -198,12 +179,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int lines = argc > 1 ? std::atoi(argv[1]) : 250000;
+    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
     QTemporaryDir dir;
     const QString path = dir.filePath("generated.txt");
-    const QByteArray text = bench::plainText(lines);
+    const QByteArray text = bench::realisticText(qsizetype(megabytes) * 1024 * 1024);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -211,7 +192,7 @@ int main(int argc, char** argv)
     }
     file.close();
 
-    std::printf("%d lines, %.1f MB, median of %d runs, milliseconds\n", lines, text.size() / 1e6, runs);
+    std::printf("realistic text, %.1f MB, median of %d runs, milliseconds\n", text.size() / 1e6, runs);
     const Timings ours = measure<OurView>(path, runs);
     const Timings theirs = measure<TextEditView>(path, runs);
     std::printf("%-22s %12s %12s %11s\n", "", "view", "QTextEdit", "speed-up");

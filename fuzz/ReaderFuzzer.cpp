@@ -41,7 +41,7 @@ void checkPlainText(RichTextEngine& engine, std::string_view content, bool keepF
 {
     engine.clear();
     TextDocument& document = engine.document();
-    readPlainText(content, document, 0, keepFormFeeds);
+    readPlainText(std::string(content), document, 0, keepFormFeeds);
     requireShape(document);
     const std::string_view dropped = keepFormFeeds ? std::string_view("\r\n\0", 3) : std::string_view("\r\n\0\f", 4);
     size_t characters = 0;

@@ -1,28 +1,6 @@
-#include "TTextRep.h"
-#include "TformSearch.h"
-#include "TformView.h"
-#include "platform/app/TApplication.h"
-#include "support/StartupSettings.h"
+#include "ViewerRun.h"
 
 int main(int argc, char** argv)
 {
-    platform::QtApplication qtApplication(argc, argv);
-    StartupDateSettings();
-    RegisterGridButton();
-    platform::TApplication::instance().SetTitle("Corvanta File Viewer");
-    {
-        TformView mainWindow;
-        formSearch = new TformSearch;
-        TTextRep textRep;
-        TextRep = &textRep;
-        mainWindow.show();
-        // The main window is the active one from the start, window manager or not, so its
-        // first activation restores the stored settings.
-        mainWindow.activateWindow();
-        qtApplication.exec();
-    }
-    FreeFormSearch(); // the application frees what it still owns at the end of the run
-    ParamFileName.clear();
-    ReportFileName.clear();
-    return 0;
+    return runViewer(argc, argv);
 }

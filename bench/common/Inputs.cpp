@@ -11,7 +11,55 @@ const QByteArray kRtfHeader =
     "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}{\\f2\\fmodern Courier New;}}"
     "{\\colortbl;\\red0\\green0\\blue0;\\red192\\green0\\blue0;\\red0\\green0\\blue160;}\n";
 
+// A small generator of its own, so that every run and machine gets the same texts.
+class Random {
+public:
+    explicit Random(quint32 seed) : state_(seed * 2654435761u + 1) {}
+    quint32 below(quint32 bound)
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_ % bound;
+    }
+
+private:
+    quint32 state_;
+};
+
+const char* const kWords[] = {
+    "the", "of", "and", "a", "to", "in", "is", "you", "that", "it", "he", "was", "for", "on", "are",
+    "as", "with", "his", "they", "at", "be", "this", "from", "have", "or", "by", "one", "had",
+    "not", "but", "what", "all", "were", "when", "we", "there", "can", "an", "your", "which",
+    "their", "said", "if", "do", "will", "each", "about", "how", "up", "out", "them", "then",
+    "invoice", "customer", "account", "2026-12-14", "12,345.67", "appointment", "Thursday,",
+    "practice", "patient", "reference:", "(see", "above)", "total;", "report.", "QTY", "#4711",
+    "responsibility", "administration", "interoperability", "notwithstanding",
+};
+
 } // namespace
+
+QByteArray realisticText(qsizetype bytes, quint32 seed)
+{
+    constexpr int kLinesPerLongParagraph = 400;
+    Random random(seed);
+    QByteArray out;
+    out.reserve(bytes + 8192);
+    for (int line = 0; out.size() < bytes; ++line) {
+        const qsizetype length = line % kLinesPerLongParagraph == kLinesPerLongParagraph - 1
+                                     ? 2000 + random.below(6000)
+                                     : random.below(201);
+        const qsizetype end = out.size() + length;
+        while (out.size() < end) {
+            const QByteArray word(kWords[random.below(std::size(kWords))]);
+            out += word.left(end - out.size());
+            if (out.size() < end)
+                out += ' ';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
 
 QByteArray plainText(int lines)
 {

@@ -10,6 +10,12 @@ namespace bench {
 // A plain text of `lines` lines with CR LF ends, about 40 characters a line.
 QByteArray plainText(int lines);
 
+// A plain text of about `bytes` bytes as users open them, CR LF ends: lines of 0 to 200
+// characters of words, most of them wider than the page, and a paragraph of thousands of
+// characters every 400 lines or so. The same seed gives the same text; a text built of
+// parts with different seeds reads alike.
+QByteArray realisticText(qsizetype bytes, quint32 seed = 1);
+
 // An RTF document of about `bytes` bytes: several fonts, sizes, colours and styles changing
 // within every paragraph.
 QByteArray formattedRtf(qsizetype bytes);

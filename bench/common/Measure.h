@@ -13,4 +13,8 @@ long long residentBytes();
 long long peakResidentBytes();
 void resetPeakResident();
 
+// Reads the file whole into fresh memory and counts its line feeds: the least a viewer of it
+// must do.
+long long readAndCountLines(const char* path);
+
 } // namespace bench

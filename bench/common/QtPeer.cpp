@@ -4,6 +4,7 @@
 #include "platform/richtext/RichTextEngine.h"
 
 #include <QFile>
+#include <QTextEdit>
 #include <QTextCursor>
 #include <map>
 
@@ -29,14 +30,28 @@ void prepare(QTextDocument& document)
     document.setPageSize(QSizeF(page.textWidth() / 15.0, page.textHeight() / 15.0)); // twips at 96 dpi
 }
 
-void loadPlainIntoQt(QTextDocument& document, const QString& path)
+QString plainTextOf(const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    document.setPlainText(text);
+    return text;
+}
+
+void loadPlainIntoQt(QTextDocument& document, const QString& path)
+{
+    document.setPlainText(plainTextOf(path));
+}
+
+void prepare(QTextEdit& edit)
+{
+    edit.setReadOnly(true);
+    edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit.setFont(platform::richtext::qfontFor(viewDefault()));
+    edit.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    edit.setLineWrapColumnOrWidth(edit.logicalDpiX() * platform::richtext::PageSettings().textWidth() / 1440);
 }
 
 QTextCharFormat formatOf(const CharAttributes& attributes)

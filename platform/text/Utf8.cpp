@@ -46,42 +46,48 @@ bool isAscii(std::string_view bytes)
     return asciiRun(bytes, 0) == bytes.size();
 }
 
-bool isValidUtf8(std::string_view bytes)
+size_t utf8SequenceLength(std::string_view bytes, size_t at)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        i += asciiRun(bytes, i);
-        if (i == n)
-            break;
-        const unsigned char c = s[i];
-        size_t extra = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                low = 0xA0;   // overlong
-            else if (c == 0xED)
-                high = 0x9F;  // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;  // past U+10FFFF
-        } else {
+    const unsigned char c = s[at];
+    if (c < 0x80)
+        return 1;
+    size_t extra = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        if (c == 0xE0)
+            low = 0xA0;   // overlong
+        else if (c == 0xED)
+            high = 0x9F;  // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;  // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + extra >= n || s[at + 1] < low || s[at + 1] > high)
+        return 0;
+    for (size_t k = 2; k <= extra; ++k)
+        if (!continuation(s[at + k]))
+            return 0;
+    return extra + 1;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    for (size_t i = asciiRun(bytes, 0); i < bytes.size(); i += asciiRun(bytes, i)) {
+        const size_t length = utf8SequenceLength(bytes, i);
+        if (length == 0)
             return false;
-        }
-        if (i + extra >= n || s[i + 1] < low || s[i + 1] > high)
-            return false;
-        for (size_t k = 2; k <= extra; ++k)
-            if (!continuation(s[i + k]))
-                return false;
-        i += extra + 1;
+        i += length;
     }
     return true;
 }

@@ -9,6 +9,8 @@ namespace platform {
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
 // U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
+// The bytes of the well-formed character at `at`, 0 where it is not well formed.
+size_t utf8SequenceLength(std::string_view bytes, size_t at);
 
 // Whether every byte is below 0x80, eight at a time.
 bool isAscii(std::string_view bytes);

@@ -1,6 +1,5 @@
 #include "platform/richtext/document/TextDocument.h"
 
-#include "platform/core/PrefaultMemory.h"
 #include "platform/richtext/document/CharacterEdges.h"
 #include "platform/text/Utf8.h"
 
@@ -25,6 +24,14 @@ void pushMerged(std::vector<Run>& runs, int start, int attr)
     runs.push_back(Run{start, attr});
 }
 
+// Where the character that byte `at` belongs to starts; `at` is inside the text.
+size_t characterStartAtOrBefore(std::string_view utf8, size_t at)
+{
+    while (at > 0 && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
 } // namespace
 
 TextDocument::TextDocument(const CharAttributes& defaults)
@@ -32,16 +39,30 @@ TextDocument::TextDocument(const CharAttributes& defaults)
     clear(pool_.intern(defaults));
 }
 
-void TextDocument::reserve(size_t bytes, size_t paragraphs, bool willFill)
+void TextDocument::reserve(size_t bytes, size_t paragraphs)
 {
-    bytes = std::min(bytes, kCapacity);
-    paragraphs = std::min(paragraphs, kCapacity);
-    text_.reserve(bytes);
-    paragraphs_.reserve(paragraphs);
-    if (willFill) {
-        prefaultMemory(text_.data(), bytes);
-        prefaultMemory(paragraphs_.data(), paragraphs * sizeof(Paragraph));
-    }
+    text_.reserve(std::min(bytes, kCapacity));
+    paragraphs_.reserve(std::min(paragraphs, kCapacity));
+}
+
+void TextDocument::adoptText(std::string&& utf8)
+{
+    resetParagraphs(0);
+    paragraphs_.clear();
+    text_ = std::move(utf8);
+    // Every paragraph but the last ends in at least one byte, so its end fits in the bytes cut.
+    if (text_.size() >= kCapacity)
+        text_.resize(characterStartAtOrBefore(text_, kCapacity - 1));
+    unusedText_ = text_.size();
+}
+
+void TextDocument::addParagraph(size_t start, size_t bytes, int attr, bool ascii)
+{
+    Paragraph p{static_cast<uint32_t>(start), static_cast<uint32_t>(bytes), Run{0, attr}};
+    if (!ascii)
+        extendCharacterEnds(p, 0);
+    paragraphs_.push_back(p);
+    unusedText_ -= bytes;
 }
 
 void TextDocument::clear(int attr)
@@ -110,12 +131,8 @@ size_t TextDocument::room() const
 
 void TextDocument::append(std::string_view utf8, int attr)
 {
-    if (utf8.size() > room()) {
-        size_t cut = room();
-        while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
-            --cut;
-        utf8 = utf8.substr(0, cut);
-    }
+    if (utf8.size() > room())
+        utf8 = utf8.substr(0, characterStartAtOrBefore(utf8, room()));
     if (!paragraphOpen_ && room() > 0)
         openParagraph();
     if (utf8.empty() || !paragraphOpen_)

@@ -65,15 +65,22 @@ public:
     const ParagraphFormatPool& paragraphFormats() const { return formatPool_; }
 
     // --- building, used by the readers: text goes to the last paragraph
-    // Room for a reader. When the sizes are what it will fill, not an upper bound, the memory
-    // is mapped at once.
-    void reserve(size_t bytes, size_t paragraphs, bool willFill);
+    void reserve(size_t bytes, size_t paragraphs);   // room for a reader
     void append(std::string_view utf8, int attr);   // well-formed UTF-8
     void endParagraph();                       // a paragraph end; a last one opens no paragraph
     void setLastNewPageBefore(bool flag);      // the last paragraph starts a new page
     void setLastFormat(int format);            // of the last paragraph, an id of paragraphFormats()
     void setFormat(int paragraph, int format); // a table row's formats are known only at its end
     int addPicture(Picture picture);           // its id for CharAttributes::picture
+
+    // --- building over a text read whole, without copying it: the document takes the text as
+    // its own, and the reader then names the paragraphs, in order, as spans of it that it may
+    // still rewrite in place while it goes; bytes no span covers (line ends, dropped
+    // characters) stay unused. A text past the size limit is cut. Until the first span
+    // the document holds no paragraph.
+    void adoptText(std::string&& utf8);
+    std::span<char> adoptedText() { return text_; }
+    void addParagraph(size_t start, size_t bytes, int attr, bool ascii);   // ascii: no byte above 0x7F
 
     // --- reading
     int paragraphCount() const { return static_cast<int>(paragraphs_.size()); }

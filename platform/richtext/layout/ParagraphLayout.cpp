@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform::richtext {
 namespace {
@@ -210,19 +213,37 @@ bool isSpace(std::string_view c)
     return c == " ";
 }
 
+// Where a line from a given start ends, the x after its last character and after its last
+// character that is not a space.
+struct LineSpan {
+    int end = 0;
+    int64_t x = 0;
+    int64_t shown = 0;
+};
+
 int clampedTwips(int64_t twips)
 {
     return static_cast<int>(std::clamp<int64_t>(twips, INT_MIN, INT_MAX));
 }
 
 // Whether every character is printable ASCII (no tab, no control, nothing above 0x7E),
-// eight at a time.
+// sixteen or eight at a time.
 bool printableAscii(std::string_view text)
 {
     constexpr uint64_t ones = 0x0101010101010101u;
     constexpr uint64_t highs = 0x8080808080808080u;
     uint64_t outside = 0;
     size_t i = 0;
+#ifdef __SSE2__
+    // Compared as signed bytes, those above 0x7F fall below a space too.
+    __m128i outsideBlocks = _mm_setzero_si128();
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        outsideBlocks = _mm_or_si128(outsideBlocks, _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+    }
+    outside = static_cast<uint64_t>(_mm_movemask_epi8(outsideBlocks));
+#endif
     for (; i + 8 <= text.size(); i += 8) {
         uint64_t x;
         std::memcpy(&x, text.data() + i, 8);
@@ -256,6 +277,12 @@ int64_t sumOfAdvances(std::string_view text, const FontMeasure& m)
 bool fitsOneLine(const LayoutContext& context, const Characters& characters, std::string_view text,
                  bool oneBytePerCharacter, const FontMeasure& m, int& width)
 {
+    if (oneBytePerCharacter && m.uniformAdvance > 0) {
+        // Printable characters one more than fit at fixed pitch end the question, whatever follows.
+        const auto fit = static_cast<size_t>(std::max(0, context.wrapWidth) / m.uniformAdvance);
+        if (text.size() > fit && printableAscii(text.substr(0, fit + 1)))
+            return false;
+    }
     if (oneBytePerCharacter && printableAscii(text)) {
         const int64_t sum = m.uniformAdvance > 0 ? static_cast<int64_t>(text.size()) * m.uniformAdvance
                                                  : sumOfAdvances(text, m);
@@ -320,19 +347,15 @@ bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line)
     return true;
 }
 
-void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
-{
-    lines.clear();
-    LineBreak only;
-    if (singleLine(context, paragraph, only)) {
-        lines.push_back(only);
-        return;
-    }
+namespace {
 
-    Placer placer(context, paragraph);
-    const Characters& characters = placer.characters();
-    const ParagraphFormat& format = placer.format();
-    const int length = characters.count();
+// Lines from the start of a paragraph to its end, `findLine` telling where each ends; then
+// aligned, and given heights and spacing.
+template <typename FindLine>
+void breakLines(const LayoutContext& context, int paragraph, int length, FindLine findLine,
+                std::vector<LineBreak>& lines)
+{
+    const ParagraphFormat& format = context.document.paragraphFormats().at(context.document.format(paragraph));
     // A cell's lines break between its edges whatever the wrap width, its tabs counted from
     // its own left edge.
     const TableCell& cell = format.cell;
@@ -342,6 +365,88 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
     int start = 0;
     do {
         const int64_t left = format.leftIndent + (start == 0 ? format.firstIndent : 0);
+        const LineSpan span = findLine(start, left, right);
+        LineBreak line{start, span.end - start, 0, 0, clampedTwips(span.x - left), clampedTwips(left)};
+        const int64_t room = std::max<int64_t>(0, right - span.shown);
+        switch (format.alignment) {
+        case Alignment::Left:
+            break;
+        case Alignment::Centre:
+            line.x = clampedTwips(left + room / 2);
+            break;
+        case Alignment::Right:
+            line.x = clampedTwips(left + room);
+            break;
+        case Alignment::Justified:
+            if (span.end < length)
+                line.spread = clampedTwips(room);
+            break;
+        }
+        line.x = clampedTwips(line.x + cellLeft);
+        lines.push_back(line);
+        start = span.end;
+    } while (start < length);
+    setLineHeights(context, paragraph, lines);
+    spaceLines(format, lines);
+}
+
+// A line of one fixed-pitch font over printable ASCII: as many characters as fit, at least
+// one, and the blanks after them; cut after the last blank when a word goes on past it.
+LineSpan fixedPitchLine(std::string_view text, int start, int64_t left, int64_t right, int advance)
+{
+    const int length = static_cast<int>(text.size());
+    const int64_t fit = std::max<int64_t>(1, right >= left ? (right - left) / advance : 0);
+    int end = static_cast<int>(std::min<int64_t>(length, start + fit));
+    while (end < length && text[static_cast<size_t>(end)] == ' ')
+        ++end;
+    if (end < length) {
+        const auto* line = text.data() + start;
+        if (const void* blank = memrchr(line, ' ', static_cast<size_t>(end - start)))
+            end = start + static_cast<int>(static_cast<const char*>(blank) - line) + 1;
+    }
+    int shown = end;
+    while (shown > start && text[static_cast<size_t>(shown) - 1] == ' ')
+        --shown;
+    return LineSpan{end, left + static_cast<int64_t>(end - start) * advance,
+                    left + static_cast<int64_t>(shown - start) * advance};
+}
+
+} // namespace
+
+bool breaksAtFixedPitch(const LayoutContext& context, int paragraph)
+{
+    const TextDocument& document = context.document;
+    const auto runs = document.runs(paragraph);
+    return runs.size() == 1 && context.fonts(runs.front().attr).uniformAdvance > 0
+           && document.characterEnds(paragraph).empty() && printableAscii(document.text(paragraph));
+}
+
+void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
+{
+    lines.clear();
+    if (breaksAtFixedPitch(context, paragraph)) {
+        const std::string_view text = context.document.text(paragraph);
+        const int advance = context.fonts(context.document.runs(paragraph).front().attr).uniformAdvance;
+        breakLines(context, paragraph, static_cast<int>(text.size()),
+                   [&](int start, int64_t left, int64_t right) { return fixedPitchLine(text, start, left, right, advance); },
+                   lines);
+        return;
+    }
+    LineBreak only;
+    if (singleLine(context, paragraph, only)) {
+        lines.push_back(only);
+        return;
+    }
+    breakParagraphByAdvances(context, paragraph, lines);
+}
+
+void breakParagraphByAdvances(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines)
+{
+    lines.clear();
+    Placer placer(context, paragraph);
+    const Characters& characters = placer.characters();
+    const int length = characters.count();
+    const auto findLine = [&](int start, int64_t left, int64_t right) {
         int64_t x = left;
         int64_t shown = left;   // the end of the line's last character that is not a space
         int afterBlank = -1;
@@ -370,34 +475,11 @@ void breakParagraph(const LayoutContext& context, int paragraph, std::vector<Lin
                 shownAtBlank = shown;
             }
         }
-        int end = i;
-        if (i < length && afterBlank > start) {
-            end = afterBlank;
-            x = xAtBlank;
-            shown = shownAtBlank;
-        }
-        LineBreak line{start, end - start, 0, 0, clampedTwips(x - left), clampedTwips(left)};
-        const int64_t room = std::max<int64_t>(0, right - shown);
-        switch (format.alignment) {
-        case Alignment::Left:
-            break;
-        case Alignment::Centre:
-            line.x = clampedTwips(left + room / 2);
-            break;
-        case Alignment::Right:
-            line.x = clampedTwips(left + room);
-            break;
-        case Alignment::Justified:
-            if (end < length)
-                line.spread = clampedTwips(room);
-            break;
-        }
-        line.x = clampedTwips(line.x + cellLeft);
-        lines.push_back(line);
-        start = end;
-    } while (start < length);
-    setLineHeights(context, paragraph, lines);
-    spaceLines(format, lines);
+        if (i < length && afterBlank > start)
+            return LineSpan{afterBlank, xAtBlank, shownAtBlank};
+        return LineSpan{i, x, shown};
+    };
+    breakLines(context, paragraph, length, findLine, lines);
 }
 
 LinePlacement placeLine(const LayoutContext& context, int paragraph, const LineBreak& line)

@@ -65,6 +65,12 @@ bool singleLine(const LayoutContext& context, int paragraph, LineBreak& line);
 // paragraph; then aligns them and spaces them as its format says.
 void breakParagraph(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines);
 
+// The same lines, found by summing advances character by character. breakParagraph finds the
+// breaks of one fixed-pitch font over printable ASCII from the column limit instead, where
+// breaksAtFixedPitch says so.
+void breakParagraphByAdvances(const LayoutContext& context, int paragraph, std::vector<LineBreak>& lines);
+bool breaksAtFixedPitch(const LayoutContext& context, int paragraph);
+
 // The characters of one line of a paragraph, as breakParagraph gave it.
 LinePlacement placeLine(const LayoutContext& context, int paragraph, const LineBreak& line);
 

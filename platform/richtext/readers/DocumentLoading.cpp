@@ -1,5 +1,7 @@
 #include "platform/richtext/readers/DocumentReaders.h"
 
+#include <utility>
+
 namespace platform::richtext {
 
 TextDocument readDocument(std::string&& content, bool richText, const CharAttributes& defaults, bool keepFormFeeds)
@@ -8,7 +10,7 @@ TextDocument readDocument(std::string&& content, bool richText, const CharAttrib
     if (richText)
         readRtf(content, document, 0);
     else
-        readPlainText(content, document, 0, keepFormFeeds);
+        readPlainText(std::move(content), document, 0, keepFormFeeds);
     std::string().swap(content);
     if (document.newPageBefore(0))
         document.setNewPageBefore(0, false);

@@ -17,9 +17,11 @@ DocumentFormat detectFormat(const QString& path, std::string_view content);
 // The content opens an RTF group ("{\rtf" after leading blanks).
 bool holdsRichText(std::string_view content);
 
-// Plain text, decoded as decodePlainText says: LF, CR LF and a lone CR each end a paragraph,
-// a form feed is dropped unless keepFormFeeds; every other character takes `attr`.
-void readPlainText(std::string_view content, TextDocument& document, int attr, bool keepFormFeeds);
+// Plain text, decoded as utf8FromMarkedText says, UTF-8 while well formed and else as
+// repairedText says; a zero byte ends it. LF, CR LF and a lone CR each end a paragraph, a
+// form feed is dropped unless keepFormFeeds; every other character takes `attr`. The
+// document takes the content as its text, read in one pass.
+void readPlainText(std::string content, TextDocument& document, int attr, bool keepFormFeeds);
 
 // RTF: never fails; what was read up to a fault stays in the document. `attr` holds the
 // attributes of text that the document does not format.

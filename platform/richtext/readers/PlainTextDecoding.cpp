@@ -4,7 +4,6 @@
 #include "platform/text/Utf8.h"
 
 #include <QString>
-#include <cstring>
 
 namespace platform::richtext {
 namespace {
@@ -13,15 +12,10 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-std::string_view beforeZeroByte(std::string_view text)
+std::string fromUtf16(std::string_view bytes, bool bigEndian)
 {
-    const void* zero = std::memchr(text.data(), '\0', text.size());
-    return zero ? text.substr(0, static_cast<size_t>(static_cast<const char*>(zero) - text.data())) : text;
-}
-
-std::string_view fromUtf16(std::string_view bytes, bool bigEndian, std::string& storage)
-{
-    storage.reserve(bytes.size() / 2 * 3);
+    std::string utf8;
+    utf8.reserve(bytes.size() / 2 * 3);
     const auto unitAt = [&](size_t i) {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
@@ -36,34 +30,28 @@ std::string_view fromUtf16(std::string_view bytes, bool bigEndian, std::string& 
             c = QChar::surrogateToUcs4(unit, unitAt(i + 2));
             i += 2;
         }
-        appendUtf8(storage, c);
+        appendUtf8(utf8, c);
     }
-    return storage;
-}
-
-std::string_view wellFormedUtf8(std::string_view bytes, std::string& storage)
-{
-    if (isValidUtf8(bytes))
-        return bytes;
-    storage = qstringFromUtf8(bytes).toStdString();
-    return storage;
+    return utf8;
 }
 
 } // namespace
 
-std::string_view decodePlainText(std::string_view content, std::string& storage)
+PlainTextStart utf8FromMarkedText(std::string& content)
 {
-    if (content.starts_with(kUtf8Mark))
-        return wellFormedUtf8(beforeZeroByte(content.substr(kUtf8Mark.size())), storage);
-    if (content.starts_with(kUtf16LeMark))
-        return fromUtf16(content.substr(kUtf16LeMark.size()), false, storage);
-    if (content.starts_with(kUtf16BeMark))
-        return fromUtf16(content.substr(kUtf16BeMark.size()), true, storage);
-    const std::string_view text = beforeZeroByte(content);
-    if (isValidUtf8(text))
-        return text;
-    storage = ansiToUtf8(text);
-    return storage;
+    const std::string_view bytes = content;
+    if (bytes.starts_with(kUtf8Mark))
+        return PlainTextStart{kUtf8Mark.size(), true};
+    if (bytes.starts_with(kUtf16LeMark))
+        content = fromUtf16(bytes.substr(kUtf16LeMark.size()), false);
+    else if (bytes.starts_with(kUtf16BeMark))
+        content = fromUtf16(bytes.substr(kUtf16BeMark.size()), true);
+    return PlainTextStart{};
+}
+
+std::string repairedText(std::string_view bytes, bool markedUtf8)
+{
+    return markedUtf8 ? qstringFromUtf8(bytes).toStdString() : ansiToUtf8(bytes);
 }
 
 } // namespace platform::richtext

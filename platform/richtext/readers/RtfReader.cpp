@@ -846,7 +846,7 @@ CharAttributes RtfReader::resolve(const GroupState& state) const
 void readRtf(std::string_view content, TextDocument& document, int attr)
 {
     // An upper bound: room never filled costs address space only, not memory.
-    document.reserve(content.size(), content.size() / 32, false);
+    document.reserve(content.size(), content.size() / 32);
     RtfReader(document, attr).read(content);
 }
 

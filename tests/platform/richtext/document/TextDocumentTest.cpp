@@ -83,6 +83,28 @@ TEST(TextDocument, ManyReplacedTextsStayReadable)
         EXPECT_EQ(document.text(i), std::string(static_cast<size_t>(199 % 50 + i % 7), 'a' + static_cast<char>(i % 26)));
 }
 
+TEST(TextDocument, AdoptedTextTakesEditsLikeAppendedText)
+{
+    TextDocument document;
+    document.adoptText(std::string("--one\r\nt\xC3\xA9o--three"));
+    document.addParagraph(2, 3, 0, true);
+    document.addParagraph(7, 4, 0, false);
+    document.addParagraph(13, 5, 0, true);
+    ASSERT_EQ(document.paragraphCount(), 3);
+    EXPECT_EQ(document.text(1), "t\u00E9o");
+    EXPECT_EQ(document.length(1), 3);
+    document.append("!", 0);
+    document.setText(0, "a much longer first paragraph");
+    // Enough replaced text that the document packs what is left, gaps between spans included.
+    for (int round = 0; round < 2000; ++round)
+        document.setText(1, std::string(static_cast<size_t>(40 + round % 9), 'x'));
+    const int middle[] = {1};
+    document.remove(middle);
+    ASSERT_EQ(document.paragraphCount(), 2);
+    EXPECT_EQ(document.text(0), "a much longer first paragraph");
+    EXPECT_EQ(document.text(1), "three!");
+}
+
 TEST(TextDocument, RestylingSplitsAndMergesRuns)
 {
     int bold = 0;

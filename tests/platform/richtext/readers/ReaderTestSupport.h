@@ -77,7 +77,7 @@ inline Loaded loadRtf(std::string_view content, const CharAttributes& callers = 
 inline Loaded loadPlainText(std::string_view content, bool keepFormFeeds)
 {
     Loaded loaded;
-    platform::richtext::readPlainText(content, loaded.document, loaded.attr, keepFormFeeds);
+    platform::richtext::readPlainText(std::string(content), loaded.document, loaded.attr, keepFormFeeds);
     EXPECT_EQ(invariantViolation(loaded.document), "");
     return loaded;
 }

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "../EngineFixture.h"
 
 #include "platform/richtext/layout/FontResolver.h"
 

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "../EngineFixture.h"
 
 using platform::richtext::CaretMove;
 

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "../EngineFixture.h"
 #include "common/TestEnvironment.h"
 #include "platform/core/Exception.h"
 

@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
+#include "../EngineFixture.h"
 #include "common/TestEnvironment.h"
-#include "readers/PictureFixtures.h"
+#include "../readers/PictureFixtures.h"
 
 #include "platform/richtext/render/RichTextPainter.h"
 
