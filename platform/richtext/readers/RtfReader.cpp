@@ -506,12 +506,18 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
 }
 
 // Footnotes are numbered in the order of their marks in the body; the mark inside a
-// footnote's own text repeats its number.
+// footnote's own text repeats its number. The body's mark is raised even where the writer
+// left it level, as a reference mark always reads.
 void RtfReader::footnoteMark()
 {
-    if (inBody())
-        ++footnotes_;
-    appendText(std::to_string(std::max(footnotes_, 1)));
+    if (!inBody()) {
+        appendText(std::to_string(std::max(footnotes_, 1)));
+        return;
+    }
+    GroupState mark = state_;
+    if (mark.look.script == ScriptPosition::Normal && mark.look.raiseHalfPoints == 0)
+        mark.look.script = ScriptPosition::Superscript;
+    appendText(std::to_string(++footnotes_), document_.attributes().intern(resolve(mark)));
 }
 
 void RtfReader::symbol(char c)

@@ -5,6 +5,7 @@
 
 using namespace readers_test;
 using platform::richtext::AsideKind;
+using platform::richtext::ScriptPosition;
 
 namespace {
 
@@ -39,6 +40,48 @@ TEST(RtfAsides, FootnoteMarksNumberedTextsKeptAside)
         {AsideKind::Footnote, {"1 Note", "text."}}, {AsideKind::Footnote, {"2 Second."}}};
     EXPECT_EQ(asidesOf(loaded.document), expected);
 }
+
+// Where each writer puts the body's mark, and how the mark and the text after it look.
+struct MarkCase {
+    const char* name;
+    std::string rtf;
+    ScriptPosition mark;
+    int markRaise;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkCase& c) { return out << c.name; }
+
+class FootnoteMark : public testing::TestWithParam<MarkCase> {};
+
+// The body reads "Text1 after"; the mark is the fifth character.
+TEST_P(FootnoteMark, BodyMarkLooksRaised)
+{
+    const Loaded loaded = loadRtf(GetParam().rtf);
+    ASSERT_EQ(loaded.paragraphs(), std::vector<std::string>{"Text1 after"});
+    const CharAttributes& mark = loaded.attributesAt(0, 4);
+    EXPECT_EQ(mark.script, GetParam().mark);
+    EXPECT_EQ(mark.raiseHalfPoints, GetParam().markRaise);
+    EXPECT_TRUE(mark.bold);
+    EXPECT_EQ(loaded.attributesAt(0, 3).script, ScriptPosition::Normal);
+    EXPECT_EQ(loaded.attributesAt(0, 5).script, ScriptPosition::Normal);
+    ASSERT_EQ(loaded.document.asideCount(), 1);
+    const TextDocument& note = loaded.document.aside(0);
+    ASSERT_EQ(paragraphsOf(note), std::vector<std::string>{"1Note"});
+    EXPECT_EQ(note.attributes().at(note.attrAt(0, 0)).script, ScriptPosition::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FootnoteMark, testing::Values(
+    MarkCase{"Level", "{\\rtf1\\b Text\\chftn{\\footnote\\pard\\plain\\chftn Note}\\b0  after}",
+             ScriptPosition::Superscript, 0},
+    MarkCase{"Superscript", "{\\rtf1\\b Text{\\super\\chftn}{\\footnote\\chftn Note}\\b0  after}",
+             ScriptPosition::Superscript, 0},
+    MarkCase{"InsideItsFootnoteGroup", "{\\rtf1\\b Text{\\chftn{\\footnote\\plain\\chftn Note}}\\b0  after}",
+             ScriptPosition::Superscript, 0},
+    MarkCase{"RaisedByTheWriter", "{\\rtf1\\b Text{\\up6\\chftn}{\\footnote\\chftn Note}\\b0  after}",
+             ScriptPosition::Normal, 6},
+    MarkCase{"LoweredByTheWriter", "{\\rtf1\\b Text{\\sub\\chftn}{\\footnote\\chftn Note}\\b0  after}",
+             ScriptPosition::Subscript, 0}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(RtfAsides, BodyParagraphGoesOnAfterAnAside)
 {
