@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace platform::richtext {
@@ -58,6 +59,7 @@ struct GroupState {
     Destination objectOuter = Destination::Text;           // where \result sends its text
     bool pageBreakBefore = false;
     bool shapeText = false;
+    bool listLabel = false;          // within a list label the writer gives as text
     int tableDepth = 0;              // of the paragraph's cell; 0 outside tables
     bool nestedRowProperties = false;
     int attr = -1;             // interned attributes of this state; -1 until needed
@@ -115,6 +117,7 @@ private:
     void appendText(std::string_view utf8);
     void appendText(std::string_view utf8, int attr);
     void appendLabel(const RtfNumbering::Label& label);
+    bool holdBlankLabel(std::string_view utf8, int attr);
     void appendFieldText(const FieldText& shown);
     void appendPicture();
     void endParagraph(int cellDepth = 0);
@@ -138,6 +141,8 @@ private:
     RtfFields fields_;
     RtfNumbering numbering_;
     uint64_t textShown_ = 0;     // characters given to any document so far
+    std::vector<std::pair<std::string, int>> labelBlanks_;   // a list label's blanks so far
+    bool labelVisible_ = false;  // the list label being read has shown a character
     int footnotes_ = 0;
     CodePageDecoder decoder_;
     RtfFontTable fonts_{decoder_};
@@ -230,6 +235,8 @@ void RtfReader::leaveGroup(const GroupState& closed)
 {
     if (closed.destination == Destination::FontTable)
         fonts_.endGroup();
+    if (closed.listLabel && !state_.listLabel)
+        labelBlanks_.clear();
     if (closed.destination == Destination::Picture && state_.destination != Destination::Picture)
         appendPicture();
     if (closed.shapeText && !state_.shapeText && paragraph_.hasText)
@@ -375,8 +382,12 @@ bool RtfReader::destinationWord(const RtfWordInfo& info, const RtfToken& token)
         }
         return true;
     case RtfWord::ListLabel:
-        if (inText)
+        if (inText) {
             paragraph_.labelled = true;
+            state_.listLabel = true;
+            labelBlanks_.clear();
+            labelVisible_ = false;
+        }
         return true;
     case RtfWord::FontTable:
         to = inText ? Destination::FontTable : Destination::Skipped;
@@ -691,7 +702,7 @@ void RtfReader::appendText(std::string_view utf8)
 // Hidden text is left out, so that it is neither shown, copied nor counted.
 void RtfReader::appendText(std::string_view utf8, int attr)
 {
-    if (state_.look.hidden)
+    if (state_.look.hidden || holdBlankLabel(utf8, attr))
         return;
     state_.target->append(utf8, attr);
     if (inBody())
@@ -699,6 +710,22 @@ void RtfReader::appendText(std::string_view utf8, int attr)
     textShown_ += utf8.size();
     paragraph_.hasText = true;
     markNewPage();
+}
+
+// A list label of blanks alone (a number left empty, then its tab) shows nothing, as the
+// list's own definition shows it: its blanks wait until the label shows a character.
+bool RtfReader::holdBlankLabel(std::string_view utf8, int attr)
+{
+    if (!state_.listLabel || labelVisible_)
+        return false;
+    if (utf8.find_first_not_of(" \t") == std::string_view::npos) {
+        labelBlanks_.emplace_back(utf8, attr);
+        return true;
+    }
+    labelVisible_ = true;
+    for (const auto& [blanks, blankAttr] : std::exchange(labelBlanks_, {}))
+        appendText(blanks, blankAttr);
+    return false;
 }
 
 void RtfReader::appendLabel(const RtfNumbering::Label& label)

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(ListLabels, RtfText, testing::Values(
               "{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}Second\\par}",
               {"1.\tFirst", "2.\tSecond"}},
     TextCase{"ListText", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}\\pard\\ls1 Item\\par}", {"\u00B7\tItem"}},
+    TextCase{"BlankListTextShowsNothing", "{\\rtf1 {\\listtext\\pard\\plain \\tab}\\pard\\ls1 Heading\\par}", {"Heading"}},
+    TextCase{"ListTextBlanksAroundItsNumber", "{\\rtf1 {\\listtext \\tab 1.\\tab}Item\\par}", {"\t1.\tItem"}},
     TextCase{"BulletFromNumbering", "{\\rtf1 \\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}Item\\par}", {"\u00B7\tItem"}},
     TextCase{"NumbersFromNumbering",
               "{\\rtf1 {\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta )}}a\\par{\\pn\\pnlvlbody\\pndec{\\pntxta )}}b\\par"
