@@ -26,7 +26,6 @@ namespace {
 constexpr int kNoFont = INT_MIN;
 constexpr int kBaseColour = -1;
 constexpr int kMinHalfPoints = 2;
-constexpr int kMaxHalfPoints = 510;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxUnicodeSkip = 0xFFFF;
 constexpr int kWindowsWestern = 1252;
@@ -504,7 +503,7 @@ void RtfReader::textWord(RtfWord word, const RtfToken& token)
         state_.font = token.param;
         break;
     case RtfWord::FontSize:
-        state_.sizeHalfPoints = token.hasParam ? std::clamp(token.param, kMinHalfPoints, kMaxHalfPoints)
+        state_.sizeHalfPoints = token.hasParam ? std::clamp(token.param, kMinHalfPoints, kLargestHalfPoints)
                                                : kDefaultHalfPoints;
         break;
     case RtfWord::Colour:
